@@ -1,0 +1,35 @@
+#include "common/seams.h"
+
+namespace seams {
+
+void Platform::Sleep(DWORD milliseconds) { ::Sleep(milliseconds); }
+
+int Platform::MessageBox(HWND owner, const char* text, const char* caption, UINT type,
+                         WORD language)
+{
+    if (language == 0) return ::MessageBoxA(owner, text, caption, type);
+    return ::MessageBoxExA(owner, text, caption, type, language);
+}
+
+int Platform::AppMessageBox(HWND owner, const char* text, const char* caption, UINT type)
+{
+    return ::MessageBoxA(owner, text, caption, type);
+}
+
+SYSTEMTIME Platform::LocalTime()
+{
+    SYSTEMTIME now;
+    ::GetLocalTime(&now);
+    return now;
+}
+
+namespace {
+Platform g_realPlatform;
+Platform* g_installed = &g_realPlatform;
+}  // namespace
+
+Platform& Get() { return *g_installed; }
+
+void Install(Platform* platform) { g_installed = platform ? platform : &g_realPlatform; }
+
+}  // namespace seams

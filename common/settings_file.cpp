@@ -1,0 +1,70 @@
+#include "common/settings_file.h"
+
+#include <shlobj.h>
+
+#include "common/bounded_text.h"
+#include "common/settings_schema.h"
+#include "common/special_folder.h"
+
+namespace settings {
+
+bool SettingsFolderPath(char* buffer, const char* caption)
+{
+    buffer[0] = '\0';
+    GetSpecialFolderPath(CSIDL_APPDATA, buffer, caption);
+    return AppendText(buffer, schema::kPathSize, "\\") &&
+           AppendText(buffer, schema::kPathSize, schema::kSettingsFolderName);
+}
+
+bool SettingsFolderFile(const char* fileName, char* buffer, const char* caption)
+{
+    return SettingsFolderPath(buffer, caption) &&
+           AppendText(buffer, schema::kPathSize, "\\") &&
+           AppendText(buffer, schema::kPathSize, fileName);
+}
+
+bool EnsureSettingsFolder(const char* caption)
+{
+    char folder[schema::kPathSize];
+    if (!SettingsFolderPath(folder, caption)) return false;
+    if (GetFileAttributesA(folder) != INVALID_FILE_ATTRIBUTES) return true;
+    return CreateDirectoryA(folder, nullptr) != FALSE;
+}
+
+DWORD ReadText(const char* file, const char* section, const char* key, const char* fallback,
+               char* buffer, DWORD size)
+{
+    return GetPrivateProfileStringA(section, key, fallback, buffer, size, file);
+}
+
+int ReadInt(const char* file, const char* section, const char* key, int fallback)
+{
+    return static_cast<int>(GetPrivateProfileIntA(section, key, fallback, file));
+}
+
+bool WriteText(const char* file, const char* section, const char* key, const char* value)
+{
+    return WritePrivateProfileStringA(section, key, value, file) != FALSE;
+}
+
+bool WriteInt(const char* file, const char* section, const char* key, int value)
+{
+    char text[16];
+    FormatText(text, sizeof text, "%d", value);
+    return WriteText(file, section, key, text);
+}
+
+std::string FolderKey(const char* baseKey, int folderNumber)
+{
+    std::string key = baseKey;
+    if (folderNumber != 0) key += std::to_string(folderNumber);
+    return key;
+}
+
+std::string DevModeFileName(int folderNumber)
+{
+    if (folderNumber == 0) return "devmode.dat";
+    return "devmode" + std::to_string(folderNumber) + ".dat";
+}
+
+}  // namespace settings

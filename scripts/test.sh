@@ -1,0 +1,13 @@
+#!/usr/bin/env bash
+# The test command: installs, builds, starts the test bed, runs every test under Wine with
+# code page 932, and stops what it started. Extra arguments go to ctest (for example -R log).
+set -euo pipefail
+source "$(dirname "$0")/testbed-env.sh"
+
+testbed_install
+mkdir -p "$OVELIN_BUILD"
+testbed_build
+trap testbed_stop EXIT
+testbed_start
+cd "$OVELIN_BUILD"
+ctest --output-on-failure "$@"

@@ -1,0 +1,130 @@
+# Sourced by the test command and the run command: installs what the programs need, builds
+# them, and starts (or reuses) the Wine prefix, a persistent wineserver, Xvfb and cupsd with
+# the test printers. OVELIN_STARTED lists what this shell started, for testbed_stop.
+# shellcheck shell=bash
+
+OVELIN_ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
+OVELIN_BUILD=${OVELIN_BUILD:-$OVELIN_ROOT/build}
+OVELIN_STARTED=()
+
+# Test printers: a cups-pdf queue and two raw queues to /dev/null; the first raw one is the
+# CUPS default, which Wine shows as the Windows default printer.
+OVELIN_PDF_PRINTER=TestPDF
+OVELIN_RAW_PRINTER_A=TestRawA
+OVELIN_RAW_PRINTER_B=TestRawB
+
+OVELIN_PACKAGES=(wine wine64 libcups2 g++-mingw-w64-x86-64-posix mingw-w64-tools cmake
+  googletest xvfb xauth x11-utils xdotool imagemagick poppler-utils cups cups-client
+  cups-bsd printer-driver-cups-pdf fonts-ipafont-gothic locales make)
+
+testbed_log() { printf '[testbed] %s\n' "$*" >&2; }
+
+testbed_install() {
+  local missing=()
+  for package in "${OVELIN_PACKAGES[@]}"; do
+    dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q 'install ok installed' ||
+      missing+=("$package")
+  done
+  if ((${#missing[@]})); then
+    testbed_log "installing ${missing[*]}"
+    export DEBIAN_FRONTEND=noninteractive
+    apt-get update -qq
+    apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null
+  fi
+  if ! locale -a 2>/dev/null | grep -qi '^ja_JP\.utf-\?8$'; then
+    testbed_log "generating ja_JP.UTF-8"
+    localedef -i ja_JP -f UTF-8 ja_JP.UTF-8
+  fi
+}
+
+testbed_build() {
+  cmake -S "$OVELIN_ROOT" -B "$OVELIN_BUILD" \
+    -DCMAKE_TOOLCHAIN_FILE="$OVELIN_ROOT/cmake/mingw-w64-x86_64.cmake" \
+    -DCMAKE_BUILD_TYPE=Release >"$OVELIN_BUILD.configure.log" 2>&1 ||
+    { cat "$OVELIN_BUILD.configure.log"; return 1; }
+  cmake --build "$OVELIN_BUILD" -j"$(nproc)"
+}
+
+testbed_env() {
+  export LC_ALL=ja_JP.UTF-8 LANG=ja_JP.UTF-8
+  export WINEPREFIX="$OVELIN_BUILD/wineprefix"
+  export WINEDEBUG=-all
+  export WINEARCH=win64
+  export WINEDLLOVERRIDES="winemenubuilder.exe=d;mscoree=d;mshtml=d"
+  export OVELIN_BUILD OVELIN_PDF_PRINTER OVELIN_RAW_PRINTER_A OVELIN_RAW_PRINTER_B
+}
+
+testbed_start_xvfb() {
+  if [[ -n "${DISPLAY:-}" ]] && xdpyinfo >/dev/null 2>&1; then return 0; fi
+  local fd_file
+  fd_file=$(mktemp)
+  Xvfb -displayfd 9 -screen 0 1280x800x24 -nolisten tcp 9>"$fd_file" >/dev/null 2>&1 &
+  local pid=$!
+  for _ in $(seq 100); do [[ -s "$fd_file" ]] && break; sleep 0.1; done
+  export DISPLAY=":$(tr -d '\n' <"$fd_file")"
+  rm -f "$fd_file"
+  OVELIN_STARTED+=("xvfb:$pid")
+  testbed_log "Xvfb on $DISPLAY"
+}
+
+testbed_cups_running() { lpstat -r 2>/dev/null | grep -q 'is running'; }
+
+testbed_start_cups() {
+  unset CUPS_SERVER
+  if ! testbed_cups_running; then
+    grep -q '^FileDevice Yes' /etc/cups/cups-files.conf 2>/dev/null ||
+      echo 'FileDevice Yes' >>/etc/cups/cups-files.conf
+    if grep -q '^Browsing' /etc/cups/cupsd.conf; then
+      sed -i 's/^Browsing.*/Browsing No/' /etc/cups/cupsd.conf
+    else
+      echo 'Browsing No' >>/etc/cups/cupsd.conf
+    fi
+    mkdir -p /var/spool/cups/tmp /run/cups
+    chown root:lp /var/spool/cups/tmp
+    chmod 1770 /var/spool/cups/tmp
+    /usr/sbin/cupsd
+    for _ in $(seq 100); do testbed_cups_running && break; sleep 0.1; done
+    OVELIN_STARTED+=("cupsd")
+    testbed_log "cupsd started"
+  fi
+  lpstat -p "$OVELIN_PDF_PRINTER" >/dev/null 2>&1 ||
+    lpadmin -p "$OVELIN_PDF_PRINTER" -v cups-pdf:/ -m lsb/usr/cups-pdf/CUPS-PDF_noopt.ppd -E
+  lpstat -p "$OVELIN_RAW_PRINTER_A" >/dev/null 2>&1 ||
+    lpadmin -p "$OVELIN_RAW_PRINTER_A" -v file:///dev/null -E
+  lpstat -p "$OVELIN_RAW_PRINTER_B" >/dev/null 2>&1 ||
+    lpadmin -p "$OVELIN_RAW_PRINTER_B" -v file:///dev/null -E
+  lpadmin -d "$OVELIN_RAW_PRINTER_A"
+}
+
+testbed_start_wine() {
+  if [[ ! -f "$WINEPREFIX/system.reg" ]]; then
+    testbed_log "creating Wine prefix $WINEPREFIX"
+    mkdir -p "$WINEPREFIX"
+    wineboot -i >"$OVELIN_BUILD/wineboot.log" 2>&1
+    wineserver -w
+    # Without a window manager every closing box would cost two seconds.
+    wine reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /d N /f >/dev/null 2>&1
+    wineserver -w
+  fi
+  wineserver -p
+  OVELIN_STARTED+=("wineserver")
+}
+
+testbed_start() {
+  testbed_env
+  testbed_start_xvfb
+  testbed_start_cups
+  testbed_start_wine
+}
+
+testbed_stop() {
+  local item
+  for item in "${OVELIN_STARTED[@]}"; do
+    case "$item" in
+      wineserver) wineserver -k >/dev/null 2>&1 || true ;;
+      cupsd) pkill -x cupsd >/dev/null 2>&1 || true ;;
+      xvfb:*) kill "${item#xvfb:}" >/dev/null 2>&1 || true ;;
+    esac
+  done
+  OVELIN_STARTED=()
+}
