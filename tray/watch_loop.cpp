@@ -1,0 +1,3 @@
+#include "tray/watch_loop.h"
+
+int WatchFolder(void*, int, char*, char*, char*, char*) { return 0; }
