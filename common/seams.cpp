@@ -1,5 +1,7 @@
 #include "common/seams.h"
 
+#include <winspool.h>
+
 namespace seams {
 
 void Platform::Sleep(DWORD milliseconds) { ::Sleep(milliseconds); }
@@ -21,6 +23,12 @@ SYSTEMTIME Platform::LocalTime()
     SYSTEMTIME now;
     ::GetLocalTime(&now);
     return now;
+}
+
+BOOL Platform::EnumJobs(HANDLE printer, DWORD firstJob, DWORD jobCount, DWORD level,
+                        BYTE* jobs, DWORD size, DWORD* needed, DWORD* returned)
+{
+    return ::EnumJobsA(printer, firstJob, jobCount, level, jobs, size, needed, returned);
 }
 
 namespace {

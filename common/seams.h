@@ -1,6 +1,7 @@
-// The few operating-system effects that tests must control: long waits, modal boxes and the
-// local clock. Program code calls them through seams::Get(); the default forwards to the
-// platform, and a test installs its own Platform to run in milliseconds and answer boxes.
+// The few operating-system effects that tests must control: long waits, modal boxes, the
+// local clock and the spooler's job list. Program code calls them through seams::Get(); the
+// default forwards to the platform, and a test installs its own Platform to run in
+// milliseconds, answer boxes and script printer queues.
 #pragma once
 #include <windows.h>
 
@@ -20,6 +21,11 @@ public:
     virtual int AppMessageBox(HWND owner, const char* text, const char* caption, UINT type);
 
     virtual SYSTEMTIME LocalTime();
+
+    // The spooler's job list (EnumJobsA). Wine's spooler always lists no jobs, so a queue
+    // wait can only be tested through this.
+    virtual BOOL EnumJobs(HANDLE printer, DWORD firstJob, DWORD jobCount, DWORD level,
+                          BYTE* jobs, DWORD size, DWORD* needed, DWORD* returned);
 };
 
 // The installed platform; the real one unless a test has installed another.
