@@ -25,8 +25,8 @@ SYSTEMTIME Platform::LocalTime()
     return now;
 }
 
-BOOL Platform::EnumJobs(HANDLE printer, DWORD firstJob, DWORD jobCount, DWORD level,
-                        BYTE* jobs, DWORD size, DWORD* needed, DWORD* returned)
+BOOL Platform::ListPrintJobs(HANDLE printer, DWORD firstJob, DWORD jobCount, DWORD level,
+                             BYTE* jobs, DWORD size, DWORD* needed, DWORD* returned)
 {
     return ::EnumJobsA(printer, firstJob, jobCount, level, jobs, size, needed, returned);
 }

@@ -24,8 +24,8 @@ public:
 
     // The spooler's job list (EnumJobsA). Wine's spooler always lists no jobs, so a queue
     // wait can only be tested through this.
-    virtual BOOL EnumJobs(HANDLE printer, DWORD firstJob, DWORD jobCount, DWORD level,
-                          BYTE* jobs, DWORD size, DWORD* needed, DWORD* returned);
+    virtual BOOL ListPrintJobs(HANDLE printer, DWORD firstJob, DWORD jobCount, DWORD level,
+                               BYTE* jobs, DWORD size, DWORD* needed, DWORD* returned);
 };
 
 // The installed platform; the real one unless a test has installed another.
