@@ -1,5 +1,9 @@
 #include "tests/support/fake_platform.h"
 
+#include <winspool.h>
+
+#include <algorithm>
+#include <cstring>
 #include <numeric>
 
 FakePlatform::FakePlatform()
@@ -41,6 +45,86 @@ SYSTEMTIME FakePlatform::LocalTime()
 {
     std::lock_guard<std::mutex> lock(mutex_);
     return now_;
+}
+
+// Lays out JOB_INFO_1A records followed by their strings, as the spooler does.
+static DWORD JobListSize(const std::vector<FakeJob>& jobs)
+{
+    DWORD size = 0;
+    for (const FakeJob& job : jobs) {
+        size += sizeof(JOB_INFO_1A) + job.user.size() + 1;
+        if (job.hasStatusText) size += job.statusText.size() + 1;
+    }
+    return size;
+}
+
+static void FillJobList(const std::vector<FakeJob>& jobs, BYTE* buffer)
+{
+    auto* records = reinterpret_cast<JOB_INFO_1A*>(buffer);
+    char* strings = reinterpret_cast<char*>(buffer + jobs.size() * sizeof(JOB_INFO_1A));
+    auto place = [&strings](const std::string& text) {
+        char* where = strings;
+        std::memcpy(where, text.c_str(), text.size() + 1);
+        strings += text.size() + 1;
+        return where;
+    };
+    for (size_t i = 0; i < jobs.size(); ++i) {
+        JOB_INFO_1A record{};
+        record.JobId = static_cast<DWORD>(i + 1);
+        record.pUserName = place(jobs[i].user);
+        record.pStatus = jobs[i].hasStatusText ? place(jobs[i].statusText) : nullptr;
+        record.Status = jobs[i].status;
+        record.Position = static_cast<DWORD>(i + 1);
+        records[i] = record;
+    }
+}
+
+BOOL FakePlatform::ListPrintJobs(HANDLE, DWORD firstJob, DWORD jobCount, DWORD level,
+                                 BYTE* jobs, DWORD size, DWORD* needed, DWORD* returned)
+{
+    std::lock_guard<std::mutex> lock(mutex_);
+    *needed = 0;
+    *returned = 0;
+    if (level != 1) {
+        SetLastError(ERROR_INVALID_LEVEL);
+        return FALSE;
+    }
+    FakeQueuePass pass = queuePasses_.empty() ? FakeQueuePass{} : queuePasses_.front();
+    std::vector<FakeJob> listed;
+    if (firstJob < pass.jobs.size()) {
+        size_t count = std::min<size_t>(jobCount, pass.jobs.size() - firstJob);
+        listed.assign(pass.jobs.begin() + firstJob, pass.jobs.begin() + firstJob + count);
+    }
+    if (!jobs) jobCountsAsked_.push_back(jobCount);
+    *needed = JobListSize(listed);
+    if (listed.empty()) {
+        if (!queuePasses_.empty()) queuePasses_.pop_front();
+        return TRUE;
+    }
+    if (!jobs || size < *needed) {
+        SetLastError(ERROR_INSUFFICIENT_BUFFER);
+        return FALSE;
+    }
+    if (!queuePasses_.empty()) queuePasses_.pop_front();
+    if (pass.listingFails) {
+        SetLastError(ERROR_INVALID_HANDLE);
+        return FALSE;
+    }
+    FillJobList(listed, jobs);
+    *returned = static_cast<DWORD>(listed.size());
+    return TRUE;
+}
+
+void FakePlatform::ScriptQueue(std::vector<FakeQueuePass> passes)
+{
+    std::lock_guard<std::mutex> lock(mutex_);
+    queuePasses_.assign(passes.begin(), passes.end());
+}
+
+std::vector<DWORD> FakePlatform::JobCountsAsked() const
+{
+    std::lock_guard<std::mutex> lock(mutex_);
+    return jobCountsAsked_;
 }
 
 void FakePlatform::AnswerNextBox(int answer)
