@@ -40,8 +40,8 @@ testbed_install() {
 testbed_build() {
   cmake -S "$OVELIN_ROOT" -B "$OVELIN_BUILD" \
     -DCMAKE_TOOLCHAIN_FILE="$OVELIN_ROOT/cmake/mingw-w64-x86_64.cmake" \
-    -DCMAKE_BUILD_TYPE=Release >"$OVELIN_BUILD.configure.log" 2>&1 ||
-    { cat "$OVELIN_BUILD.configure.log"; return 1; }
+    -DCMAKE_BUILD_TYPE=Release >"$OVELIN_BUILD/configure.log" 2>&1 ||
+    { cat "$OVELIN_BUILD/configure.log"; return 1; }
   cmake --build "$OVELIN_BUILD" -j"$(nproc)"
 }
 
