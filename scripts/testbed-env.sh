@@ -67,7 +67,7 @@ testbed_start_xvfb() {
   testbed_log "Xvfb on $DISPLAY"
 }
 
-testbed_cups_running() { lpstat -r 2>/dev/null | grep -q 'is running'; }
+testbed_cups_running() { LC_ALL=C lpstat -r 2>/dev/null | grep -q 'is running'; }
 
 testbed_start_cups() {
   unset CUPS_SERVER
