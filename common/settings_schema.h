@@ -150,6 +150,9 @@ constexpr const char kSubject[] = "Subject";
 constexpr size_t kSubjectSize = 128;
 constexpr const char kPass[] = "Pass";
 constexpr size_t kPassSize = 256;
+// "Pass" is stored scrambled by the mail-settings program: this step subtracted from every byte
+// at an even position (first, third...) and added at an odd one, with 8-bit wrap-around.
+constexpr unsigned char kPassScrambleStep = 3;
 constexpr int kBodyLineCount = 5;
 constexpr const char* const kBodyKeys[kBodyLineCount] = {"Body1", "Body2", "Body3", "Body4",
                                                           "Body5"};
