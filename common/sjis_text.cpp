@@ -68,3 +68,11 @@ PathParts SplitPath(const char* path)
     }
     return parts;
 }
+
+const char* FindText(const char* text, const char* what)
+{
+    size_t length = std::strlen(what);
+    for (const char* p = text; *p; p += CharWidth(p))
+        if (std::strncmp(p, what, length) == 0) return p;
+    return nullptr;
+}

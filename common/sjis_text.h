@@ -32,3 +32,7 @@ PathParts SplitPath(const char* path);
 
 // The file name part of a path (after the last '\\' or '/').
 const char* FileNamePart(const char* path);
+
+// Pointer to the first place where `what` begins at a whole character of `text`, or nullptr;
+// a double-byte character is never matched by its second byte.
+const char* FindText(const char* text, const char* what);
