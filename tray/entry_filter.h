@@ -1,0 +1,16 @@
+// Which names in a watched folder are never printed.
+#pragma once
+#include <string>
+
+// Extensions of temporary and system files, compared exactly, with case.
+bool IsExcludedExtension(const std::string& extension);
+
+// Hidden files (".x"), names beginning "temp" (with case) and Office lock files ("~$").
+bool IsExcludedName(const char* name);
+
+// True when the text begins with `prefix`, byte for byte.
+bool BeginsWith(const char* text, const char* prefix);
+
+// The warning text for a base name holding a separated voiced (゛) or semi-voiced (゜) mark,
+// or an empty text when it holds neither.
+std::string SeparatedMarkWarning(const std::string& baseName, const std::string& name);
