@@ -1,0 +1,78 @@
+#include "tray/tray_platform.h"
+
+#include <winspool.h>
+
+#include <string>
+
+#include "framework/handle.h"
+#include "tray/watch_thread.h"
+
+ProcessWait TrayPlatform::WaitForProcessEnd(DWORD processId, DWORD timeout)
+{
+    ScopedHandle process(::OpenProcess(SYNCHRONIZE, FALSE, processId));
+    if (!process.IsValid()) return ProcessWait::NotOpened;
+    if (::WaitForSingleObject(process.Get(), timeout) == WAIT_TIMEOUT) {
+        return ProcessWait::StillRunning;
+    }
+    return ProcessWait::Ended;
+}
+
+bool TrayPlatform::StartProgram(const char* commandLine, WORD show, bool wait, DWORD* exitCode)
+{
+    // CreateProcessA may write into the command line.
+    std::string line(commandLine);
+    STARTUPINFOA startup{};
+    startup.cb = sizeof startup;
+    startup.dwFlags = STARTF_USESHOWWINDOW;
+    startup.wShowWindow = show;
+    PROCESS_INFORMATION info{};
+    if (!::CreateProcessA(nullptr, &line[0], nullptr, nullptr, FALSE, 0, nullptr, nullptr,
+                          &startup, &info))
+        return false;
+    ScopedHandle process(info.hProcess);
+    ScopedHandle thread(info.hThread);
+    if (wait) {
+        ::WaitForInputIdle(process.Get(), INFINITE);
+        ::WaitForSingleObject(process.Get(), INFINITE);
+    }
+    DWORD code = 0;
+    ::GetExitCodeProcess(process.Get(), &code);
+    if (exitCode != nullptr) *exitCode = code;
+    return true;
+}
+
+bool TrayPlatform::DefaultPrinter(char* buffer, DWORD size, DWORD* error)
+{
+    if (::GetDefaultPrinterA(buffer, &size)) return true;
+    *error = ::GetLastError();
+    return false;
+}
+
+std::unique_ptr<CWinThread> TrayPlatform::StartWatchThread(int folderNumber, LPVOID parameter)
+{
+    return AfxBeginThread(kWatchThreadProcs[folderNumber], parameter, THREAD_PRIORITY_NORMAL, 0,
+                          0, nullptr);
+}
+
+void TrayPlatform::EndProcess(UINT exitCode) { ::ExitProcess(exitCode); }
+
+bool TrayPlatform::ComputerName(char* buffer, DWORD size)
+{
+    return ::GetComputerNameA(buffer, &size) != 0;
+}
+
+BOOL TrayPlatform::NotifyIcon(DWORD message, NOTIFYICONDATAA* data)
+{
+    return ::Shell_NotifyIconA(message, data);
+}
+
+void TrayPlatform::TrackMenu(HMENU popup, int x, int y, HWND owner)
+{
+    ::TrackPopupMenu(popup, 0, x, y, 0, owner, nullptr);
+}
+
+INT_PTR TrayPlatform::ShellOpen(const char* path)
+{
+    return reinterpret_cast<INT_PTR>(
+        ::ShellExecuteA(nullptr, "open", path, nullptr, nullptr, SW_SHOWNORMAL));
+}
