@@ -83,9 +83,10 @@ std::string PathField(const char* folderPath, const char* fileName, const char* 
     settings::ReadText(settingsFile, schema::printed::kSection, schema::printed::kTodo, "", todo,
                        sizeof todo);
     if (std::string(todo) == schema::action::kRenameByTime) {
+        std::string extension = SplitPath(field.c_str()).extension;
         field += Format("->%4d%02d%02d%02d%02d%02d", now.wYear, now.wMonth, now.wDay, now.wHour,
                         now.wMinute, now.wSecond);
-        field += SplitPath(field.c_str()).extension;
+        field += extension;
     }
     return field;
 }
