@@ -9,5 +9,8 @@ std::string SystemErrorText(DWORD error)
         reinterpret_cast<char*>(&text), 0, nullptr);
     std::string result = length != 0 && text ? std::string(text, length) : std::string();
     if (text) LocalFree(text);
+    // The system ends its texts with a line break, which would split a log line in two.
+    while (!result.empty() && (result.back() == '\n' || result.back() == '\r'))
+        result.pop_back();
     return result;
 }

@@ -4,5 +4,6 @@
 
 #include <string>
 
-// FormatMessageA in the user's default language; empty when the system has no text.
+// FormatMessageA in the user's default language, without its final line break; empty when
+// the system has no text.
 std::string SystemErrorText(DWORD error);
