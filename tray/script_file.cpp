@@ -14,8 +14,10 @@ void ShowScriptFileBox(const char* text)
 bool WriteScriptFile(const std::string& path, const std::string& content,
                      const ScriptFileBoxes& boxes)
 {
-    HANDLE file = CreateFileA(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS,
-                              FILE_ATTRIBUTE_NORMAL, nullptr);
+    // Shared as a C runtime open would share it: cmd may still be reading the previous batch.
+    HANDLE file = CreateFileA(path.c_str(), GENERIC_WRITE,
+                              FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                              CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
     if (file == INVALID_HANDLE_VALUE) {
         DWORD error = GetLastError();
         ShowScriptFileBox(boxes.openFailed);

@@ -1,0 +1,139 @@
+#include "tests/backends/backend_fixture.h"
+
+#include <windows.h>
+#include <shlobj.h>
+
+#include <sstream>
+
+#include "common/settings_file.h"
+#include "common/settings_schema.h"
+#include "common/window_messages.h"
+
+namespace {
+
+const char kTimestamp[] = "2026/12/13 09:05:07";  // FakePlatform's clock
+
+std::string LogFilePath()
+{
+    char folder[MAX_PATH] = "";
+    SHGetSpecialFolderPathA(nullptr, folder, CSIDL_COMMON_APPDATA, FALSE);
+    return std::string(folder) + "\\Ovelin\\Log\\20261213.log";
+}
+
+std::vector<std::string> SplitLines(const std::string& text)
+{
+    std::vector<std::string> lines;
+    std::istringstream in(text);
+    std::string line;
+    while (std::getline(in, line)) lines.push_back(line);
+    return lines;
+}
+
+}  // namespace
+
+std::string TestProgramFolder()
+{
+    char path[MAX_PATH] = "";
+    GetModuleFileNameA(nullptr, path, MAX_PATH);
+    std::string folder = path;
+    return folder.substr(0, folder.find_last_of('\\') + 1);
+}
+
+std::string SettingsFolder()
+{
+    char folder[schema::kPathSize];
+    settings::SettingsFolderPath(folder, kTrayCaption);
+    return std::string(folder) + "\\";
+}
+
+void BackendTest::SetUp()
+{
+    ASSERT_TRUE(settings::EnsureSettingsFolder(kTrayCaption));
+    for (const char* name : {"Ovelin.ini", "Command.ini", "adobe.bat", "mail.ps1", "mail.bat",
+                             "devmode.dat", "devmode3.dat"})
+        DeleteFileA((SettingsFolder() + name).c_str());
+    DeleteFileA(LogFilePath().c_str());
+    Set(schema::printed::kSection, schema::printed::kLog, "1");
+
+    recordPath_ = temp_.File("calls.txt");
+    SetEnvironmentVariableA("OVELIN_FAKE_RECORD", recordPath_.c_str());
+    SetEnvironmentVariableA("OVELIN_FAKE_EXIT", nullptr);
+    SetEnvironmentVariableA("OVELIN_FAKE_DELAY_MS", nullptr);
+}
+
+void BackendTest::TearDown()
+{
+    SetEnvironmentVariableA("OVELIN_FAKE_RECORD", nullptr);
+    SetEnvironmentVariableA("OVELIN_FAKE_EXIT", nullptr);
+}
+
+void BackendTest::Set(const char* section, const char* key, const char* value)
+{
+    settings::WriteText((SettingsFolder() + schema::kSettingsFileName).c_str(), section, key,
+                        value);
+}
+
+void BackendTest::SetCommand(const char* key, const char* value)
+{
+    settings::WriteText((SettingsFolder() + schema::kCommandFileName).c_str(),
+                        schema::command::kSection, key, value);
+}
+
+std::string BackendTest::MakeFile(const std::string& name, const std::string& content)
+{
+    std::string path = temp_.File(name);
+    WriteFileBytes(path, content);
+    return path;
+}
+
+std::vector<std::string> BackendTest::Calls() const
+{
+    return SplitLines(ReadFileBytes(recordPath_));
+}
+
+std::vector<std::string> BackendTest::WaitForCalls(size_t count, DWORD milliseconds) const
+{
+    for (DWORD waited = 0; waited < milliseconds; waited += 50) {
+        if (Calls().size() >= count) break;
+        ::Sleep(50);
+    }
+    ::Sleep(100);  // let a late writer finish
+    return Calls();
+}
+
+void BackendTest::SetExitCode(int code)
+{
+    SetEnvironmentVariableA("OVELIN_FAKE_EXIT", std::to_string(code).c_str());
+}
+
+std::vector<std::string> BackendTest::BoxTexts() const
+{
+    std::vector<std::string> texts;
+    for (const RecordedBox& box : platform_.Boxes()) texts.push_back(box.text);
+    return texts;
+}
+
+std::vector<std::string> BackendTest::LogLines() const
+{
+    return SplitLines(ReadFileBytes(LogFilePath()));
+}
+
+std::string BackendTest::InfoLine(const std::string& printer, const std::string& message,
+                                  const std::string& path)
+{
+    return std::string(kTimestamp) + " \"OK\", \"" + printer + "\", " + message + ", \"" + path +
+           "\"";
+}
+
+std::string BackendTest::SizeLine(const std::string& printer, const std::string& message,
+                                  const std::string& path, int size)
+{
+    return InfoLine(printer, message, path) + ", " + std::to_string(size) + " Bytes";
+}
+
+std::string BackendTest::ErrorLine(const char* status, const std::string& printer,
+                                   const std::string& message, const std::string& path, int code)
+{
+    return std::string(kTimestamp) + " \"" + status + "\", \"" + printer + "\", " + message +
+           ", \"" + path + "\",  error = " + std::to_string(code);
+}
