@@ -76,3 +76,16 @@ const char* FindText(const char* text, const char* what)
         if (std::strncmp(p, what, length) == 0) return p;
     return nullptr;
 }
+
+std::string LowerAsciiLetters(const std::string& text)
+{
+    std::string lowered;
+    for (const char* p = text.c_str(); *p; p += CharWidth(p)) {
+        if (CharWidth(p) == 2) {
+            lowered.append(p, 2);
+            continue;
+        }
+        lowered += (*p >= 'A' && *p <= 'Z') ? static_cast<char>(*p - 'A' + 'a') : *p;
+    }
+    return lowered;
+}

@@ -36,3 +36,7 @@ const char* FileNamePart(const char* path);
 // Pointer to the first place where `what` begins at a whole character of `text`, or nullptr;
 // a double-byte character is never matched by its second byte.
 const char* FindText(const char* text, const char* what);
+
+// The text with the letters A to Z lowered; a double-byte character stays as it is, also when
+// its second byte is that of a capital letter ("ア" is 0x83 0x41).
+std::string LowerAsciiLetters(const std::string& text);
