@@ -7,7 +7,6 @@
 #include <windows.h>
 #include <winspool.h>
 
-#include <cstring>
 #include <string>
 #include <vector>
 
@@ -24,24 +23,6 @@ namespace {
 constexpr DWORD kAfterPrintVerbMs = 2 * 1000;
 constexpr DWORD kQueuePassMs = 3 * 1000;
 constexpr DWORD kListedJobsMax = 24;
-
-// The letters A to Z of the extension lowered; a double-byte character stays as it is.
-std::string LowerExtension(const char* path)
-{
-    std::string extension = SplitPath(path).extension;
-    std::string lowered;
-    for (const char* p = extension.c_str(); *p;) {
-        bool doubleByte = IsSjisLeadByte(static_cast<unsigned char>(*p)) && p[1] != '\0';
-        if (doubleByte) {
-            lowered.append(p, 2);
-            p += 2;
-            continue;
-        }
-        lowered += (*p >= 'A' && *p <= 'Z') ? static_cast<char>(*p - 'A' + 'a') : *p;
-        ++p;
-    }
-    return lowered;
-}
 
 // Scripts and audio and video files are opened; everything else is printed.
 bool OpensWithShell(const std::string& extension)
@@ -122,7 +103,7 @@ QueuePass LookAtQueue(HANDLE printer, const std::string& userName)
 
 int PrintWithShell(const char* printer, const char* path)
 {
-    const std::string extension = LowerExtension(path);
+    const std::string extension = LowerAsciiLetters(SplitPath(path).extension);
     WaitBeforePrint(schema::other::kSection, schema::other::kShellWait, path, printer);
     const bool open = OpensWithShell(extension);
 

@@ -4,6 +4,7 @@
 
 #include "common/kolt_pdf_command.h"
 #include "common/print_program_kind.h"
+#include "common/sjis_text.h"
 #include "common/sumatra_command.h"
 
 namespace {
@@ -134,6 +135,14 @@ TEST(PrintProgramKind, ImageProgramByExactBaseName)
         {"C:\\App\\KoltPdfPrint.exe", PrintProgramKind::Other},
     };
     for (const Case& c : cases) EXPECT_EQ(ImageProgramKind(c.value), c.kind) << c.value;
+}
+
+TEST(LowerAsciiLetters, LowersSingleByteLettersOnly)
+{
+    EXPECT_EQ(LowerAsciiLetters(".MP3"), ".mp3");
+    EXPECT_EQ(LowerAsciiLetters(".Pdf~Lock"), ".pdf~lock");
+    EXPECT_EQ(LowerAsciiLetters(".アイZ"), ".アイz");  // 0x83 0x41, 0x83 0x43 stay
+    EXPECT_EQ(LowerAsciiLetters(""), "");
 }
 
 }  // namespace

@@ -317,4 +317,37 @@ TEST_F(PdfPrintTest, ExitCodeTwoKeepsAdobeBatch)
     EXPECT_TRUE(FileExists(SettingsFolder() + "adobe.bat"));
 }
 
+TEST_F(PdfPrintTest, AdobeBatchThatCannotBeWrittenShowsBoxesAndIsRunAllTheSame)
+{
+    // A folder in place of adobe.bat makes its open fail; starting it fails too.
+    CreateDirectoryA((SettingsFolder() + "adobe.bat").c_str(), nullptr);
+    EXPECT_EQ(Print("AcroRd32.exe"), -1);
+    RemoveDirectoryA((SettingsFolder() + "adobe.bat").c_str());
+    const std::vector<RecordedBox> boxes = platform_.Boxes();
+    ASSERT_EQ(boxes.size(), 3u);
+    EXPECT_EQ(boxes[0].text, "$APPDATA$\\Ovelin\\adobe.bat ファイルをオープンできません。");
+    EXPECT_EQ(boxes[0].caption, "オヴェリ");
+    EXPECT_EQ(boxes[0].type, static_cast<UINT>(MB_ICONERROR));
+    EXPECT_EQ(boxes[0].language, 17);
+    EXPECT_EQ(boxes[1].caption, "オヴェリン");  // the system's text for the error
+    EXPECT_FALSE(boxes[1].text.empty());
+    EXPECT_EQ(boxes[2].text, "PDF印刷アプリケーションを起動できません。");
+    EXPECT_TRUE(Calls().empty());
+}
+
+TEST_F(PdfPrintTest, ProgramInAFolderWithBlanksAndJapaneseIsQuoted)
+{
+    const std::string folder = temp_.File("Sumatra リーダー");
+    CreateDirectoryA(folder.c_str(), nullptr);
+    const std::string program = folder + "\\SumatraPDF.exe";
+    ASSERT_TRUE(CopyFileA((TestProgramFolder() + "SumatraPDF.exe").c_str(), program.c_str(),
+                          FALSE));
+    EXPECT_EQ(PrintPdf(0, "TestRawB", program.c_str(), "paper=\"Letter Small\",1x", 0,
+                       pdf_.c_str()),
+              0);
+    EXPECT_EQ(Calls(), std::vector<std::string>{"\"" + program +
+                                                "\" -silent -print-to \"TestRawB\" -print-settings  "
+                                                "\"paper=\"Letter Small\",1x\" \"" + pdf_ + "\""});
+}
+
 }  // namespace

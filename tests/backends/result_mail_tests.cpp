@@ -200,6 +200,38 @@ TEST_F(ResultMailTest, RecipientsBecomeOneLiteralEach)
     EXPECT_EQ(ScriptLines(Script()).at(4), "$toaddress = 'a@x.jp','b@y.jp','c@z.jp'");
 }
 
+TEST_F(ResultMailTest, LongRecipientListIsNeverCut)
+{
+    // 127 bytes kept by the read; the rewritten list is longer and stays whole.
+    std::string toAddress;
+    std::string expected = "$toaddress = ";
+    for (int i = 0; toAddress.size() + 10 <= 127; ++i) {
+        std::string address = "u" + std::to_string(i) + "@ex.jp";
+        toAddress += (i ? "," : "") + address;
+        expected += std::string(i ? "," : "") + "'" + address + "'";
+    }
+    Mail("ToAddress", toAddress);
+    ASSERT_EQ(WriteMailScript(), 1);
+    EXPECT_GT(expected.size(), 13u + 127u);
+    EXPECT_EQ(ScriptLines(Script()).at(4), expected);
+}
+
+TEST_F(ResultMailTest, LauncherThatCannotBeWrittenSendsNothing)
+{
+    CreateDirectoryA((SettingsFolder() + "mail.bat").c_str(), nullptr);
+    EXPECT_EQ(Send(0), 0);
+    RemoveDirectoryA((SettingsFolder() + "mail.bat").c_str());
+    const std::vector<RecordedBox> boxes = platform_.Boxes();
+    ASSERT_EQ(boxes.size(), 2u);
+    EXPECT_EQ(boxes[0].text, "$APPDATA$\\Ovelin\\mail.bat ファイルをオープンできません。");
+    EXPECT_EQ(boxes[0].caption, "オヴェリ");
+    EXPECT_EQ(boxes[1].caption, "オヴェリン");
+    EXPECT_TRUE(FileExists(SettingsFolder() + "mail.ps1"));
+    EXPECT_TRUE(platform_.Sleeps().empty());
+    ::Sleep(300);
+    EXPECT_TRUE(Calls().empty());
+}
+
 TEST_F(ResultMailTest, MissingValuesTakeTheirDefaults)
 {
     DeleteFileA(settingsFile_.c_str());
