@@ -3,9 +3,9 @@
 // mutex, and then blocks in ReadDirectoryChangesW until anything in the folder changes. The
 // change records only decide a few debug lines: whatever they say, the next cycle lists the
 // folder again, so a file that was locked or skipped is looked at after every change.
-// ReadDirectoryChangesW is used synchronously on a handle that stays open for the life of
-// the loop; when the folder goes away, the wait fails, and the loop pauses with a growing
-// step before it tries again.
+// ReadDirectoryChangesW runs on a handle that stays open for the life of the loop; when the
+// folder goes away, the wait fails, and the loop pauses with a growing step before it tries
+// again.
 #include "tray/watch_loop.h"
 
 #include <cstddef>
@@ -156,11 +156,50 @@ void HandleEntry(const WatchBuffers& watch, const WIN32_FIND_DATAA& entry, HWND 
     ProcessUnderMutex(watch, name, fullPath, debugOn, notifyWindow);
 }
 
-bool WaitForChange(HANDLE directory, DWORD* records, DWORD* returned)
-{
-    return ReadDirectoryChangesW(directory, records, kChangeBufferBytes, FALSE, kWatchedChanges,
-                                 returned, nullptr, nullptr) != FALSE;
-}
+// The wait for a change is armed before each scan and waited for after it. A change made
+// while the folder is being scanned (a file copied in while another one prints) then ends the
+// wait at once and leads to another scan; a wait issued only after the scan would not see it
+// before the handle's first wait, and the file would sit unprinted until the next change.
+class ChangeWatch {
+public:
+    explicit ChangeWatch(HANDLE directory)
+        : directory_(directory), event_(CreateEventA(nullptr, TRUE, FALSE, nullptr))
+    {
+    }
+
+    // Starts a wait unless one is pending; false with the error when it cannot start.
+    bool Arm(DWORD* error)
+    {
+        if (pending_) return true;
+        overlapped_ = OVERLAPPED{};
+        overlapped_.hEvent = event_.get();
+        if (!ReadDirectoryChangesW(directory_, records_, kChangeBufferBytes, FALSE,
+                                   kWatchedChanges, nullptr, &overlapped_, nullptr)) {
+            *error = GetLastError();
+            return false;
+        }
+        pending_ = true;
+        return true;
+    }
+
+    // Blocks until the pending wait ends; false with the error when it failed.
+    bool Wait(DWORD* returned, DWORD* error)
+    {
+        pending_ = false;
+        if (GetOverlappedResult(directory_, &overlapped_, returned, TRUE)) return true;
+        *error = GetLastError();
+        return false;
+    }
+
+    const DWORD* records() const { return records_; }
+
+private:
+    HANDLE directory_;
+    ScopedHandle event_;
+    OVERLAPPED overlapped_{};
+    bool pending_ = false;
+    DWORD records_[kChangeBufferBytes / sizeof(DWORD)];
+};
 
 void CloseAcrobatReader(const char* pdfProgram)
 {
@@ -168,16 +207,6 @@ void CloseAcrobatReader(const char* pdfProgram)
     if (baseName != "AcroRd32" && baseName != "Acrobat") return;
     HWND acrobat = FindWindowA(nullptr, kAcrobatWindowTitle);
     if (acrobat) SendMessageA(acrobat, WM_CLOSE, 0, 0);
-}
-
-void LogWaitFailure(int folderNumber, const char* folderPath, const char* printer, DWORD error)
-{
-    char text[512];
-    FormatText(text, sizeof text, "フォルダー# %d の監視に失敗しました。: %s", folderNumber,
-               SystemErrorText(error).c_str());
-    WriteLog(folderPath, text, printer, "フォルダーの監視に失敗しました。", 0,
-             kFolderNotWatchable);
-    WriteLog(folderPath, kRecoveryText, "", text, 0, kWaitingForRecovery);
 }
 
 // The record's name in Shift-JIS, cut to 259 bytes at a whole character. `code` is 0, or the
@@ -212,6 +241,16 @@ std::string ConvertRecordName(const FILE_NOTIFY_INFORMATION& record, DWORD avail
 }
 
 }  // namespace
+
+void LogWaitFailure(int folderNumber, const char* folderPath, const char* printer, DWORD error)
+{
+    char text[512];
+    FormatText(text, sizeof text, "フォルダー# %d の監視に失敗しました。: %s", folderNumber,
+               SystemErrorText(error).c_str());
+    WriteLog(folderPath, text, printer, "フォルダーの監視に失敗しました。", 0,
+             kFolderNotWatchable);
+    WriteLog(folderPath, kRecoveryText, "", text, 0, kWaitingForRecovery);
+}
 
 DWORD BackOff::NextPauseMilliseconds()
 {
@@ -281,15 +320,17 @@ int WatchFolder(void*, int folderNumber, char* folderPath, char* printer, char* 
 {
     ScopedHandle directory(CreateFileA(
         folderPath, FILE_LIST_DIRECTORY, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
-        nullptr, OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr));
+        nullptr, OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS | FILE_FLAG_OVERLAPPED, nullptr));
     if (!directory.valid()) {
         ShowBox("監視フォルダーのハンドルを取得できません。", kTrayCaption, MB_OK);
         return 0;
     }
     const std::string searchPattern = std::string(folderPath) + "\\*.*";
     BackOff backOff;
-    DWORD records[kChangeBufferBytes / sizeof(DWORD)];
+    ChangeWatch watch(directory.get());
     for (;;) {
+        DWORD error = ERROR_SUCCESS;
+        const bool armed = watch.Arm(&error);
         if (!ScanFolder(folderNumber, folderPath, printer, pdfProgram, imageProgram,
                         searchPattern.c_str())) {
             backOff.Pause();
@@ -297,11 +338,11 @@ int WatchFolder(void*, int folderNumber, char* folderPath, char* printer, char* 
         }
         CloseAcrobatReader(pdfProgram);
         DWORD returned = 0;
-        if (!WaitForChange(directory.get(), records, &returned)) {
-            LogWaitFailure(folderNumber, folderPath, printer, GetLastError());
+        if (!armed || !watch.Wait(&returned, &error)) {
+            LogWaitFailure(folderNumber, folderPath, printer, error);
             backOff.Pause();
             continue;
         }
-        WalkChangeRecords(records, returned, folderPath, printer);
+        WalkChangeRecords(watch.records(), returned, folderPath, printer);
     }
 }

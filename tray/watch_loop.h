@@ -15,6 +15,9 @@ int WatchFolder(void* parameter, int folderNumber, char* folderPath, char* print
 bool ScanFolder(int folderNumber, char* folderPath, char* printer, char* pdfProgram,
                 char* imageProgram, const char* searchPattern);
 
+// The two lines of a failed wait for changes.
+void LogWaitFailure(int folderNumber, const char* folderPath, const char* printer, DWORD error);
+
 // Walks the change records of one wait for their debug lines; `size` is the byte count that
 // the wait returned.
 void WalkChangeRecords(const void* records, DWORD size, const char* folderPath,

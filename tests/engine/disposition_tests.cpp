@@ -109,8 +109,12 @@ TEST_F(DispositionTest, EachActionAndTheErrorMove)
 
         EXPECT_EQ(1, outcome.pipelineResult);
         EXPECT_EQ(std::string(c.target) != c.name, outcome.fileLeft);
-        if (c.target[0]) EXPECT_EQ("content", ReadFileBytes(File(c.target)));
-        if (std::string(c.target) != c.name) EXPECT_FALSE(FileExists(File(c.name)));
+        if (c.target[0]) {
+            EXPECT_EQ("content", ReadFileBytes(File(c.target)));
+        }
+        if (std::string(c.target) != c.name) {
+            EXPECT_FALSE(FileExists(File(c.name)));
+        }
         auto lines = LogLines();
         ASSERT_EQ(1u, lines.size());
         EXPECT_EQ(FinalLine(c.action, folder_.path() + "\\" + c.logPath, 7, c.finalCode),
@@ -193,8 +197,9 @@ TEST_F(DispositionTest, ALockedFileIsTriedAgainEvery15SecondsUpTo21Tries)
                                                : " Bytes, error = " + std::to_string(c.codes[i]) + "\n";
             EXPECT_NE(std::string::npos, lines[pauses + i].find(tail)) << lines[pauses + i];
         }
-        if (c.codes.size() == 2)  // the give-up line names the file without its extension
+        if (c.codes.size() == 2) {  // the give-up line names the file without its extension
             EXPECT_NE(std::string::npos, lines[pauses].find("\\a\", 7 Bytes, error = 32\n"));
+        }
         RemoveTree(folder_.path());
         CreateDirectoryA(folder_.path().c_str(), nullptr);
         CreateDirectoryA(File("印刷済み").c_str(), nullptr);

@@ -221,6 +221,18 @@ TEST_F(WatchLoopTest, AListingThatCannotStartIsLoggedWaitingForRecovery)
               lines[0]);
 }
 
+TEST_F(WatchLoopTest, AFailedWaitWritesTheFolderLineAndTheRecoveryLine)
+{
+    LogWaitFailure(7, "C:\\w", "P", ERROR_ACCESS_DENIED);
+    std::string text = "フォルダー# 7 の監視に失敗しました。: " + SystemErrorText(ERROR_ACCESS_DENIED);
+    EXPECT_EQ((std::vector<std::string>{
+                  std::string(kStamp) + " \"NG!\", \"P\", フォルダーの監視に失敗しました。, \"C:\\w\\" +
+                      text + "\", 0 Bytes, error = 1014\n",
+                  std::string(kStamp) + " \"NG!\", \"\", " + text +
+                      ", \"C:\\w\\  Waiting for recovery ...\", 0 Bytes, error = 1024\n"}),
+              LogLines());
+}
+
 namespace {
 
 std::string Repeat(const std::string& text, int count)
