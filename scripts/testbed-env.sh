@@ -106,7 +106,8 @@ testbed_start_wine() {
     wine reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /d N /f >/dev/null 2>&1
     wineserver -w
   fi
-  wineserver -p
+  # Persistent, so each program starts in milliseconds; one left from an earlier run is reused.
+  wineserver -p 2>/dev/null || true
   OVELIN_STARTED+=("wineserver")
 }
 
