@@ -1,0 +1,134 @@
+#include "tests/e2e/desktop.h"
+
+#include <cstring>
+
+bool WaitUntil(const std::function<bool()>& done, DWORD timeoutMs)
+{
+    DWORD start = GetTickCount();
+    for (;;) {
+        if (done()) return true;
+        if (GetTickCount() - start >= timeoutMs) return false;
+        Sleep(50);
+    }
+}
+
+namespace {
+struct BoxSearch {
+    const char* caption;
+    HWND found;
+};
+
+BOOL CALLBACK MatchBox(HWND window, LPARAM parameter)
+{
+    auto* search = reinterpret_cast<BoxSearch*>(parameter);
+    char className[32] = "";
+    char title[256] = "";
+    GetClassNameA(window, className, sizeof className);
+    GetWindowTextA(window, title, sizeof title);
+    if (std::strcmp(className, "#32770") == 0 && std::strcmp(title, search->caption) == 0 &&
+        IsWindowVisible(window)) {
+        search->found = window;
+        return FALSE;
+    }
+    return TRUE;
+}
+}  // namespace
+
+HWND FindBox(const char* caption)
+{
+    BoxSearch search{caption, nullptr};
+    EnumWindows(MatchBox, reinterpret_cast<LPARAM>(&search));
+    return search.found;
+}
+
+HWND WaitForBox(const char* caption, DWORD timeoutMs)
+{
+    HWND box = nullptr;
+    WaitUntil([&] { return (box = FindBox(caption)) != nullptr; }, timeoutMs);
+    return box;
+}
+
+static BOOL CALLBACK DescribeBox(HWND window, LPARAM parameter)
+{
+    char className[32] = "";
+    GetClassNameA(window, className, sizeof className);
+    if (std::strcmp(className, "#32770") == 0 && IsWindowVisible(window)) {
+        char title[256] = "";
+        GetWindowTextA(window, title, sizeof title);
+        *reinterpret_cast<std::string*>(parameter) +=
+            std::string("[") + title + "] " + BoxText(window) + "\n";
+    }
+    return TRUE;
+}
+
+std::string DescribeVisibleBoxes()
+{
+    std::string boxes;
+    EnumWindows(DescribeBox, reinterpret_cast<LPARAM>(&boxes));
+    return boxes;
+}
+
+std::string BoxText(HWND box)
+{
+    char text[2048] = "";
+    GetDlgItemTextA(box, 0xFFFF, text, sizeof text);  // the message box's text control
+    return text;
+}
+
+void PressButton(HWND box, int buttonId)
+{
+    PostMessageA(box, WM_COMMAND, MAKEWPARAM(buttonId, BN_CLICKED),
+                 reinterpret_cast<LPARAM>(GetDlgItem(box, buttonId)));
+}
+
+Program::~Program() { Stop(); }
+
+void Program::Stop()
+{
+    if (Running()) {
+        TerminateProcess(info_.hProcess, 1);
+        WaitForSingleObject(info_.hProcess, 5000);
+    }
+    if (info_.hProcess) CloseHandle(info_.hProcess);
+    if (info_.hThread) CloseHandle(info_.hThread);
+    info_ = PROCESS_INFORMATION{};
+}
+
+bool Program::Start(const std::string& commandLine, const std::string& folder)
+{
+    STARTUPINFOA startup{};
+    startup.cb = sizeof startup;
+    std::string line = commandLine;
+    return CreateProcessA(nullptr, &line[0], nullptr, nullptr, FALSE, 0, nullptr,
+                          folder.empty() ? nullptr : folder.c_str(), &startup, &info_) != FALSE;
+}
+
+bool Program::WaitForExit(DWORD timeoutMs)
+{
+    return WaitForSingleObject(info_.hProcess, timeoutMs) == WAIT_OBJECT_0;
+}
+
+bool Program::Running() const
+{
+    return info_.hProcess && WaitForSingleObject(info_.hProcess, 0) == WAIT_TIMEOUT;
+}
+
+DWORD Program::ExitCode() const
+{
+    DWORD code = STILL_ACTIVE;
+    GetExitCodeProcess(info_.hProcess, &code);
+    return code;
+}
+
+DWORD RunUnixShell(const std::string& command)
+{
+    Program shell;
+    std::string escaped;
+    for (char c : command) {
+        if (c == '"' || c == '\\') escaped += '\\';
+        escaped += c;
+    }
+    if (!shell.Start("/bin/sh -c \"" + escaped + "\"", "")) return 255;
+    shell.WaitForExit(60000);
+    return shell.ExitCode();
+}

@@ -1,0 +1,44 @@
+// What a user does on the desktop during an end-to-end test: look for windows and message
+// boxes by their titles, read a box's text and press its buttons; start and stop programs.
+#pragma once
+#include <windows.h>
+
+#include <functional>
+#include <string>
+
+// Polls `done` every 50 ms until it is true or `timeoutMs` has passed.
+bool WaitUntil(const std::function<bool()>& done, DWORD timeoutMs);
+
+// A visible top-level message box (dialog class) of any process with this caption, or null.
+HWND FindBox(const char* caption);
+// Waits for such a box.
+HWND WaitForBox(const char* caption, DWORD timeoutMs);
+// Caption and text of every visible message box, for a failing test's message.
+std::string DescribeVisibleBoxes();
+// The box's message text (Shift-JIS).
+std::string BoxText(HWND box);
+// Presses the box's button with this id (IDOK, IDCANCEL, IDYES, IDNO) as a click would.
+void PressButton(HWND box, int buttonId);
+
+// A running program started by a test; ended at destruction if still running.
+class Program {
+public:
+    Program() = default;
+    ~Program();
+    Program(const Program&) = delete;
+    Program& operator=(const Program&) = delete;
+
+    bool Start(const std::string& commandLine, const std::string& folder);
+    bool WaitForExit(DWORD timeoutMs);
+    // Ends the program if it still runs (with any box it shows) and forgets it.
+    void Stop();
+    bool Running() const;
+    DWORD ExitCode() const;
+    DWORD Id() const { return info_.dwProcessId; }
+
+private:
+    PROCESS_INFORMATION info_{};
+};
+
+// Runs a Unix command line through /bin/sh and waits for it; its exit code.
+DWORD RunUnixShell(const std::string& command);
