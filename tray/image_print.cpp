@@ -8,11 +8,9 @@
 #include "common/command_line.h"
 #include "common/kolt_pdf_command.h"
 #include "common/print_program_kind.h"
-#include "common/seams.h"
 #include "common/settings_file.h"
 #include "common/settings_schema.h"
 #include "common/sumatra_command.h"
-#include "common/window_messages.h"
 #include "tray/file_pipeline.h"
 #include "tray/print_steps.h"
 #include "tray/process_runner.h"
@@ -79,21 +77,6 @@ int PrintImage(int folderNumber, const char* printer, const char* imageProgram,
     WaitBeforePrint(schema::image::kSection, schema::image::kWait, path, printer);
     WriteFileNote(path, printer, "印刷を開始 ・・・", GetReadableFileSize(path), 0);
 
-    ChildProcess program;
-    if (!program.StartHidden(command)) {
-        ShowBox("画像印刷プログラムアプリケーションを起動できません。\n\"インストールパスを確認してください。",
-                kTrayCaption, MB_OK);
-        return -1;
-    }
-    program.WaitForInputIdle();
-    program.WaitForExit();
-    const int exitCode = program.ExitCode();
-    if (exitCode == static_cast<int>(EXIT_ALREADY_RUNNING)) {
-        ShowAlreadyRunningBox();
-        return -1;
-    }
-    program.CloseThread();
-    program.CloseProcess();
-    ShowExitCodeBox(exitCode);
-    return 0;
+    return RunPrintProgram(command,
+                           "画像印刷プログラムアプリケーションを起動できません。\n\"インストールパスを確認してください。");
 }

@@ -4,6 +4,7 @@
 
 #include "common/seams.h"
 #include "common/window_messages.h"
+#include "tray/print_steps.h"
 
 ChildProcess::~ChildProcess()
 {
@@ -73,4 +74,24 @@ bool ShowExitCodeBox(int exitCode)
     }
     ShowBox(name, kTrayCaption, MB_OK);
     return true;
+}
+
+int RunPrintProgram(const std::string& commandLine, const char* startFailedText)
+{
+    ChildProcess program;
+    if (!program.StartHidden(commandLine)) {
+        ShowBox(startFailedText, kTrayCaption, MB_OK);
+        return -1;
+    }
+    program.WaitForInputIdle();
+    program.WaitForExit();
+    const int exitCode = program.ExitCode();
+    if (exitCode == static_cast<int>(EXIT_ALREADY_RUNNING)) {
+        ShowAlreadyRunningBox();
+        return -1;
+    }
+    program.CloseThread();
+    program.CloseProcess();
+    ShowExitCodeBox(exitCode);
+    return 0;
 }

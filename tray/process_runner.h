@@ -39,3 +39,9 @@ private:
 // exit codes 3, 5, 11, 27, 28, 29 and 30, captioned "オヴェリン". False for every other code,
 // which shows nothing.
 bool ShowExitCodeBox(int exitCode);
+
+// Runs a print program to its end the way the image and user-command back-ends do: started
+// hidden, WaitForInputIdle, then the wait. Returns 0 (printed) or -1 (not printed): a program
+// that cannot be started shows `startFailedText`, the exit code 2 shows "実行中です。", and the
+// exit codes of ShowExitCodeBox show their name but count as printed.
+int RunPrintProgram(const std::string& commandLine, const char* startFailedText);

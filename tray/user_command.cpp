@@ -110,19 +110,7 @@ int PrintWithCommand(char* printer, const char* commandTemplate, const char* pat
     std::string command;
     if (!FillTemplate(commandTemplate, printer, path, &command)) return -1;
 
-    ChildProcess program;
-    if (!program.StartHidden(command)) {
-        ShowBox("ユーザー定義印刷アプリケーションプログラムを起動できません。\n\"インストールパスを確認してください。",
-                kTrayCaption, MB_OK);
-        return -1;
-    }
-    program.WaitForInputIdle();
-    program.WaitForExit();
-    const int exitCode = program.ExitCode();
-    if (exitCode == static_cast<int>(EXIT_ALREADY_RUNNING)) {
-        ShowAlreadyRunningBox();
-        return -1;
-    }
-    ShowExitCodeBox(exitCode);
-    return 0;
+    return RunPrintProgram(
+        command,
+        "ユーザー定義印刷アプリケーションプログラムを起動できません。\n\"インストールパスを確認してください。");
 }

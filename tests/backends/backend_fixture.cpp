@@ -3,6 +3,7 @@
 #include <windows.h>
 #include <shlobj.h>
 
+#include <algorithm>
 #include <sstream>
 
 #include "common/settings_file.h"
@@ -111,6 +112,17 @@ std::vector<std::string> BackendTest::BoxTexts() const
     std::vector<std::string> texts;
     for (const RecordedBox& box : platform_.Boxes()) texts.push_back(box.text);
     return texts;
+}
+
+std::vector<std::string> BackendTest::BoxTextsSince(size_t count) const
+{
+    std::vector<std::string> texts = BoxTexts();
+    return std::vector<std::string>(texts.begin() + std::min(count, texts.size()), texts.end());
+}
+
+std::vector<std::string> BackendTest::OneBoxOrNone(const char* text)
+{
+    return text ? std::vector<std::string>{text} : std::vector<std::string>{};
 }
 
 std::vector<std::string> BackendTest::LogLines() const

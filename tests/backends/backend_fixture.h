@@ -17,6 +17,13 @@ std::string TestProgramFolder();
 // The settings folder "<AppData>\Ovelin" with a final backslash.
 std::string SettingsFolder();
 
+// A program's exit code, the back-end's result for it and the box it shows (null for none).
+struct ExitCodeCase {
+    int exitCode;
+    int result;
+    const char* box;
+};
+
 class BackendTest : public ::testing::Test {
 protected:
     void SetUp() override;
@@ -39,6 +46,10 @@ protected:
     void SetExitCode(int code);
 
     std::vector<std::string> BoxTexts() const;
+    // The texts of the boxes shown after the first `count`.
+    std::vector<std::string> BoxTextsSince(size_t count) const;
+    // What BoxTextsSince gives when one box `text`, or none for null, was shown.
+    static std::vector<std::string> OneBoxOrNone(const char* text);
     // The lines of today's log (the fake clock's day), without their line ends.
     std::vector<std::string> LogLines() const;
 

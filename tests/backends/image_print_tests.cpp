@@ -95,11 +95,7 @@ TEST_F(ImagePrintTest, UnknownProgramNameCannotStart)
 
 TEST_F(ImagePrintTest, ExitCodes)
 {
-    struct Case {
-        int exitCode;
-        int result;
-        const char* box;
-    } cases[] = {
+    const ExitCodeCase cases[] = {
         {0, 0, nullptr},
         {1, 0, nullptr},
         {2, -1, "実行中です。"},
@@ -109,14 +105,12 @@ TEST_F(ImagePrintTest, ExitCodes)
         {-1001, 0, nullptr},
     };
     for (const char* program : {"KoltImgPrint.exe", "SumatraPDF.exe"}) {
-        for (const Case& c : cases) {
+        for (const ExitCodeCase& c : cases) {
             SCOPED_TRACE(std::string(program) + " " + std::to_string(c.exitCode));
             SetExitCode(c.exitCode);
             size_t boxesBefore = platform_.Boxes().size();
             EXPECT_EQ(Print(TestProgramFolder() + program), c.result);
-            std::vector<std::string> boxes = BoxTexts();
-            EXPECT_EQ(std::vector<std::string>(boxes.begin() + boxesBefore, boxes.end()),
-                      c.box ? std::vector<std::string>{c.box} : std::vector<std::string>{});
+            EXPECT_EQ(BoxTextsSince(boxesBefore), OneBoxOrNone(c.box));
         }
     }
 }

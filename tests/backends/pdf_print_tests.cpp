@@ -185,11 +185,7 @@ TEST_F(PdfPrintTest, RetryOutOfRangeWarnsAndIsUsed)
 
 TEST_F(PdfPrintTest, ExitCodeTableOfAnOtherProgram)
 {
-    struct Case {
-        int exitCode;
-        int result;
-        const char* box;
-    } cases[] = {
+    const ExitCodeCase cases[] = {
         {0, 0, nullptr},
         {1, 0, nullptr},
         {2, 0, "実行中です。"},
@@ -207,14 +203,12 @@ TEST_F(PdfPrintTest, ExitCodeTableOfAnOtherProgram)
         {-7, -7, nullptr},
         {-1001, 0, nullptr},
     };
-    for (const Case& c : cases) {
+    for (const ExitCodeCase& c : cases) {
         SCOPED_TRACE(c.exitCode);
         SetExitCode(c.exitCode);
         size_t boxesBefore = platform_.Boxes().size();
         EXPECT_EQ(Print("OtherPdf.exe"), c.result);
-        std::vector<std::string> boxes = BoxTexts();
-        std::vector<std::string> newBoxes(boxes.begin() + boxesBefore, boxes.end());
-        EXPECT_EQ(newBoxes, c.box ? std::vector<std::string>{c.box} : std::vector<std::string>{});
+        EXPECT_EQ(BoxTextsSince(boxesBefore), OneBoxOrNone(c.box));
     }
 }
 

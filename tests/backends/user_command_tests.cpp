@@ -106,24 +106,18 @@ TEST_F(UserCommandTest, PrinterNameHoldingAPlaceholderStaysText)
 
 TEST_F(UserCommandTest, ExitCodes)
 {
-    struct Case {
-        int exitCode;
-        int result;
-        const char* box;
-    } cases[] = {
+    const ExitCodeCase cases[] = {
         {0, 0, nullptr},       {1, 0, nullptr},
         {2, -1, "実行中です。"}, {5, 0, "SE_ERR_ACCESSDENIED"},
         {11, 0, "ERROR_BAD_FORMAT"}, {28, 0, "SE_ERR_DDETIMEOUT"},
         {29, 0, "SE_ERR_DDEFAIL"}, {99, 0, nullptr},
     };
-    for (const Case& c : cases) {
+    for (const ExitCodeCase& c : cases) {
         SCOPED_TRACE(c.exitCode);
         SetExitCode(c.exitCode);
         size_t boxesBefore = platform_.Boxes().size();
         EXPECT_EQ(Run("\"" + tool_ + "\" %file"), c.result);
-        std::vector<std::string> boxes = BoxTexts();
-        EXPECT_EQ(std::vector<std::string>(boxes.begin() + boxesBefore, boxes.end()),
-                  c.box ? std::vector<std::string>{c.box} : std::vector<std::string>{});
+        EXPECT_EQ(BoxTextsSince(boxesBefore), OneBoxOrNone(c.box));
     }
 }
 
