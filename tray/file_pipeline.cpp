@@ -54,13 +54,6 @@ bool BeginsWithOfficeOrImage(const std::string& extension)
     return false;
 }
 
-std::string LowerAscii(std::string text)
-{
-    for (char& c : text)
-        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-    return text;
-}
-
 // The values of one run that the steps share.
 struct Run {
     int folderNumber;
@@ -174,7 +167,7 @@ int ProcessFile(int folderNumber, char* folderPath, const char* fileName, char* 
         return 0;
     }
     run.parts = SplitPath(run.fullPath);
-    run.extension = LowerAscii(run.parts.extension);
+    run.extension = LowerAsciiLetters(run.parts.extension);
 
     if (LoadFolderSettings(folderNumber, folderPath, printer, pdfProgram, run.printSettings,
                            &run.optionsDisabled, imageProgram) == 0)
