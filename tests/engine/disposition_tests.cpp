@@ -240,6 +240,36 @@ TEST_F(DispositionTest, OnlyTheMoveIntoThePrintedFolderGivesUpAtOnceOnOtherFailu
     }
 }
 
+TEST_F(DispositionTest, ATargetBeyondThePathLimitGivesUpAtOnce)
+{
+    // The file fits in 259 bytes, "<folder>\\印刷済み\\<name>" does not: no try can succeed.
+    std::string name(255 - folder_.path().size(), 'n');
+    name += ".txt";
+    struct Case {
+        const char* action;
+        size_t lines;
+        const char* finalTail;
+    } cases[] = {
+        {"フォルダーに移動", 2, " Bytes, error = 206\n"},
+        {"日付別フォルダー", 2, " Bytes, error = 206\n"},
+        {"ファイル名(n)にリネーム", 1, " Bytes\n"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.action);
+        SetUp();
+        SleepHookPlatform platform;
+        ASSERT_TRUE(WriteFileBytes(File(name), "content"));
+        DispositionOutcome outcome = Dispose(name, 0, c.action);
+        EXPECT_FALSE(outcome.fileLeft);
+        EXPECT_TRUE(FileExists(File(name)));
+        EXPECT_EQ(std::vector<DWORD>{kFinal}, platform.Sleeps());
+        auto lines = LogLines();
+        ASSERT_EQ(c.lines, lines.size());
+        EXPECT_EQ(lines.back().size() - std::string(c.finalTail).size(),
+                  lines.back().rfind(c.finalTail));
+    }
+}
+
 TEST_F(DispositionTest, ADateFolderThatCannotBeMadeStopsAtOnce)
 {
     char script[MAX_PATH];

@@ -207,6 +207,29 @@ TEST_F(WatchLoopTest, AFileThatVanishesBeforeItsTurnIsLoggedWithMinus10)
     EXPECT_TRUE(lines[0] == a || lines[0] == b) << lines[0];
 }
 
+TEST_F(WatchLoopTest, AFileWhosePathIsBeyondTheLimitIsRefusedWithALogLine)
+{
+    ConfigureFolder(0, folder_.path());
+    settings_.Set("印刷済みファイル", "Debug", "0");
+    // Only the long form of a path makes such a file; the program meets it in a listing.
+    std::string name(262 - folder_.path().size(), 'n');
+    const std::string path = File(name);
+    std::wstring longPath = L"\\\\?\\" + std::wstring(path.begin(), path.end());
+    HANDLE file = CreateFileW(longPath.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, 0,
+                              nullptr);
+    ASSERT_NE(INVALID_HANDLE_VALUE, file);
+    CloseHandle(file);
+    EXPECT_TRUE(Scan());
+    bool stayed = GetFileAttributesW(longPath.c_str()) != INVALID_FILE_ATTRIBUTES;
+    DeleteFileW(longPath.c_str());
+    EXPECT_TRUE(stayed);
+    EXPECT_EQ((std::vector<std::string>{std::string(kStamp) + " \"NG!\", \"" + Printer() +
+                                        "\", パスが長すぎるため処理できません。, \"" + File(name) +
+                                        "\", 0 Bytes, error = 206\n"}),
+              LogLines());
+    EXPECT_TRUE(platform_.Boxes().empty());
+}
+
 TEST_F(WatchLoopTest, AListingThatCannotStartIsLoggedWaitingForRecovery)
 {
     std::string pattern = File("gone") + "\\*.*";

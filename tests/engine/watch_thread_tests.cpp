@@ -19,10 +19,15 @@
 namespace {
 
 std::atomic<int> g_printedMessages[2];
+std::atomic<int> g_closeRequests;
 
 LRESULT CALLBACK CountingWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
 {
     if (message == WM_FILE_PRINTED && lParam == 0 && wParam < 2) ++g_printedMessages[wParam];
+    if (message == WM_CLOSE) {  // counted, and the window stays
+        ++g_closeRequests;
+        return 0;
+    }
     return DefWindowProcA(window, message, wParam, lParam);
 }
 
@@ -151,7 +156,11 @@ TEST_F(WatchThreadTest, TwoFoldersAreWatchedAndTheirFilesProcessedOneAtATime)
     g_printedMessages[1] = 0;
     TitledWindow settingsWindow(kSettingsWindowTitle);
     TitledWindow multiFolderWindow(kMultiFolderWindowTitle);
-    ASSERT_TRUE(settingsWindow.get() && multiFolderWindow.get());
+    TitledWindow acrobatWindow("Adobe Acrobat Reader DC");
+    ASSERT_TRUE(settingsWindow.get() && multiFolderWindow.get() && acrobatWindow.get());
+    // Acrobat Reader as the PDF program: its window is closed after every scan.
+    settings_.Set("PDF印刷Prog", "path", "C:\\Program Files\\Adobe\\AcroRd32.exe");
+    g_closeRequests = 0;
 
     // A file already there, found by the first scan, which waits while the test holds the
     // processing mutex.
@@ -191,6 +200,7 @@ TEST_F(WatchThreadTest, TwoFoldersAreWatchedAndTheirFilesProcessedOneAtATime)
     PumpUntil([] { return false; }, 500);
     EXPECT_EQ(2, g_printedMessages[0]);
     EXPECT_EQ(2, g_printedMessages[1]);
+    EXPECT_GE(g_closeRequests, 2);
     EXPECT_TRUE(FileExists(second.File("skip.db")));
     EXPECT_TRUE(FileExists(second.File("~$lock.docx")));
 
