@@ -19,7 +19,6 @@
 #include "common/settings_file.h"
 #include "common/settings_schema.h"
 #include "common/sjis_text.h"
-#include "common/window_messages.h"
 #include "tray/print_steps.h"
 #include "tray/script_file.h"
 #include "tray/shell_verb.h"
