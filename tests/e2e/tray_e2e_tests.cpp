@@ -11,7 +11,7 @@
 #include "common/settings_file.h"
 #include "common/settings_schema.h"
 #include "common/window_messages.h"
-#include "tests/e2e/desktop.h"
+#include "tests/support/desktop.h"
 #include "tests/support/temp_folder.h"
 
 namespace {

@@ -1,5 +1,6 @@
-// What a user does on the desktop during an end-to-end test: look for windows and message
-// boxes by their titles, read a box's text and press its buttons; start and stop programs.
+// What a user does on the desktop during an end-to-end test or a benchmark: look for windows
+// and message boxes by their titles, read a box's text and press its buttons; start and stop
+// programs.
 #pragma once
 #include <windows.h>
 

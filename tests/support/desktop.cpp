@@ -1,4 +1,4 @@
-#include "tests/e2e/desktop.h"
+#include "tests/support/desktop.h"
 
 #include <cstring>
 
