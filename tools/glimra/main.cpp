@@ -51,8 +51,8 @@ protected:
         RECT area;
         ::GetClientRect(m_hWnd, &area);
         ::SetBkMode(dc, TRANSPARENT);
-        DrawLine(dc, area, kTrayCaption, 40, 0);
-        DrawLine(dc, area, schema::proc::kVersionText, 16, 44);
+        DrawLine(dc, area, kTrayCaption, 40, -16);
+        DrawLine(dc, area, schema::proc::kVersionText, 16, 32);
         ::EndPaint(m_hWnd, &paint);
         return 0;
     }
@@ -65,13 +65,14 @@ protected:
     }
 
 private:
-    static void DrawLine(HDC dc, RECT area, const char* text, int height, int offset)
+    // One centred line, moved down by `shift` pixels from the middle.
+    static void DrawLine(HDC dc, RECT area, const char* text, int height, int shift)
     {
         HFONT font = ::CreateFontA(-height, 0, 0, 0, FW_BOLD, FALSE, FALSE, FALSE,
                                    SHIFTJIS_CHARSET, 0, 0, ANTIALIASED_QUALITY, 0,
                                    "MS UI Gothic");
         HGDIOBJ previous = ::SelectObject(dc, font);
-        area.top += offset;
+        ::OffsetRect(&area, 0, shift);
         ::DrawTextA(dc, text, -1, &area, DT_CENTER | DT_VCENTER | DT_SINGLELINE);
         ::SelectObject(dc, previous);
         ::DeleteObject(font);
