@@ -12,7 +12,7 @@ ChildProcess::~ChildProcess()
     CloseProcess();
 }
 
-bool ChildProcess::StartHidden(const std::string& commandLine)
+bool ChildProcess::Start(const std::string& commandLine, WORD show)
 {
     if (commandLine.empty()) {
         SetLastError(ERROR_INVALID_PARAMETER);
@@ -24,7 +24,7 @@ bool ChildProcess::StartHidden(const std::string& commandLine)
     STARTUPINFOA startup{};
     startup.cb = sizeof startup;
     startup.dwFlags = STARTF_USESHOWWINDOW;
-    startup.wShowWindow = SW_HIDE;
+    startup.wShowWindow = show;
     return CreateProcessA(nullptr, writable.data(), nullptr, nullptr, FALSE, 0, nullptr,
                           nullptr, &startup, &info_) != FALSE;
 }

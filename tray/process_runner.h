@@ -13,9 +13,11 @@ public:
     ChildProcess(const ChildProcess&) = delete;
     ChildProcess& operator=(const ChildProcess&) = delete;
 
-    // CreateProcessA without inheritance or creation flags, window hidden. False when the
-    // program cannot be started, an empty command line included.
-    bool StartHidden(const std::string& commandLine);
+    // CreateProcessA without inheritance or creation flags, window shown as `show`. False
+    // when the program cannot be started, an empty command line included.
+    bool Start(const std::string& commandLine, WORD show);
+    // Start with the window hidden.
+    bool StartHidden(const std::string& commandLine) { return Start(commandLine, SW_HIDE); }
 
     // WaitForInputIdle without a time-out; a console program passes at once.
     void WaitForInputIdle();
