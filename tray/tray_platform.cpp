@@ -2,9 +2,9 @@
 
 #include <winspool.h>
 
-#include <string>
 
 #include "framework/handle.h"
+#include "tray/process_runner.h"
 #include "tray/watch_thread.h"
 
 ProcessWait TrayPlatform::WaitForProcessEnd(DWORD processId, DWORD timeout)
@@ -19,25 +19,13 @@ ProcessWait TrayPlatform::WaitForProcessEnd(DWORD processId, DWORD timeout)
 
 bool TrayPlatform::StartProgram(const char* commandLine, WORD show, bool wait, DWORD* exitCode)
 {
-    // CreateProcessA may write into the command line.
-    std::string line(commandLine);
-    STARTUPINFOA startup{};
-    startup.cb = sizeof startup;
-    startup.dwFlags = STARTF_USESHOWWINDOW;
-    startup.wShowWindow = show;
-    PROCESS_INFORMATION info{};
-    if (!::CreateProcessA(nullptr, &line[0], nullptr, nullptr, FALSE, 0, nullptr, nullptr,
-                          &startup, &info))
-        return false;
-    ScopedHandle process(info.hProcess);
-    ScopedHandle thread(info.hThread);
+    ChildProcess program;
+    if (!program.Start(commandLine, show)) return false;
     if (wait) {
-        ::WaitForInputIdle(process.Get(), INFINITE);
-        ::WaitForSingleObject(process.Get(), INFINITE);
+        program.WaitForInputIdle();
+        program.WaitForExit();
     }
-    DWORD code = 0;
-    ::GetExitCodeProcess(process.Get(), &code);
-    if (exitCode != nullptr) *exitCode = code;
+    if (exitCode != nullptr) *exitCode = static_cast<DWORD>(program.ExitCode());
     return true;
 }
 
