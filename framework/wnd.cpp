@@ -59,13 +59,22 @@ const MessageMap* CWnd::GetMessageMap() const
 
 LRESULT CWnd::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
 {
-    if (message == WM_COMMAND && OnCommand(wParam, lParam)) return 0;
+    LRESULT result = 0;
+    if (OnWndMsg(message, wParam, lParam, &result)) return result;
+    return DefWindowProc(message, wParam, lParam);
+}
+
+bool CWnd::OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* result)
+{
+    *result = 0;
+    if (message == WM_COMMAND && OnCommand(wParam, lParam)) return true;
     // The update handlers adjust the items; the menu then opens as usual.
     if (message == WM_INITMENUPOPUP) UpdateMenuItems(reinterpret_cast<HMENU>(wParam));
     if (const MessageMapEntry* entry = FindMessageEntry(message)) {
-        return (this->*entry->onMessage)(wParam, lParam);
+        *result = (this->*entry->onMessage)(wParam, lParam);
+        return true;
     }
-    return DefWindowProc(message, wParam, lParam);
+    return false;
 }
 
 BOOL CWnd::OnCommand(WPARAM wParam, LPARAM lParam)

@@ -34,6 +34,8 @@ protected:
     const MessageMap* GetMessageMap() const override;
 
     virtual LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam);
+    // The message map's part of WindowProc: false when nothing took the message.
+    bool OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* result);
     // WM_COMMAND through the message map; false when nothing is bound.
     virtual BOOL OnCommand(WPARAM wParam, LPARAM lParam);
     // What the window does with a message its map does not take: the platform's default.
