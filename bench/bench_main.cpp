@@ -1,0 +1,233 @@
+// The tray monitor's benchmark, run by scripts/bench.sh (never by ctest). One run of the real
+// Ovelin.exe watching twelve folders gives:
+// 1. latency from a file's arrival to its print program's start (the stamp probe as the user
+//    command, so no wait and no rendering), beside a bare ReadDirectoryChangesW + CreateProcess
+//    loop measured in turn with it, and beside the start of the probe alone;
+// 2. the monitor's CPU time while idle;
+// 3. its peak memory;
+// and, with the monitor stopped, the engine's scan over a folder of 10,000 entries that it
+// never prints, with the costs it is made of.
+// Options: --files N (arrivals per watcher, 10), --idle-seconds N (60), --entries N (10000).
+#include <windows.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "bench/bench_setup.h"
+#include "bench/latency.h"
+#include "bench/process_usage.h"
+#include "bench/scan_timing.h"
+#include "tests/support/desktop.h"
+#include "tests/support/temp_folder.h"
+#include "tray/scoped_handle.h"
+
+namespace {
+
+constexpr DWORD kStartTimeoutMs = 30000;
+constexpr DWORD kQuietMs = 1000;
+constexpr DWORD kIdleTimeoutMs = 60000;
+constexpr int kCostCalls = 200;
+constexpr double kLatencyGoalMs = 50;
+constexpr double kBareFactorGoal = 2;
+constexpr double kScanGoalMs = 2000;
+
+struct Options {
+    int files = 10;
+    DWORD idleSeconds = 60;
+    int entries = 10000;
+};
+
+struct Summary {
+    double median = 0, p90 = 0, min = 0, max = 0;
+};
+
+struct Figures {
+    std::vector<double> trayLatency, bareLatency, programStart, trayBusy;
+    ULONGLONG idleCpu = 0, idleProcessTimes = 0;
+    int idleThreads = 0, vanishedThreads = 0;
+    MemoryFigures memory;
+    double scanMs = 0, listingMs = 0, pathLookupMs = 0, debugReadMs = 0;
+    int listed = 0;
+};
+
+bool ParseOptions(int argc, char** argv, Options* options)
+{
+    for (int index = 1; index + 1 < argc; index += 2) {
+        const int value = std::atoi(argv[index + 1]);
+        if (value <= 0) return false;
+        if (std::strcmp(argv[index], "--files") == 0)
+            options->files = value;
+        else if (std::strcmp(argv[index], "--idle-seconds") == 0)
+            options->idleSeconds = static_cast<DWORD>(value);
+        else if (std::strcmp(argv[index], "--entries") == 0)
+            options->entries = value;
+        else
+            return false;
+    }
+    return argc % 2 == 1;
+}
+
+int Fail(const char* what)
+{
+    std::fprintf(stderr, "benchmark failed: %s\n", what);
+    return 1;
+}
+
+// Nearest-rank percentiles of a non-empty sample.
+Summary Summarise(std::vector<double> values)
+{
+    std::sort(values.begin(), values.end());
+    auto rank = [&](double share) {
+        size_t index = static_cast<size_t>(share * static_cast<double>(values.size()) + 0.999999);
+        return values[std::min(values.size(), std::max<size_t>(index, 1)) - 1];
+    };
+    return {rank(0.5), rank(0.9), values.front(), values.back()};
+}
+
+std::string TrayProgram() { return std::string(OVELIN_BIN_DIR) + "\\Ovelin.exe"; }
+
+std::string WineVersion()
+{
+    using Version = const char*(CDECL*)();
+    auto version = reinterpret_cast<Version>(
+        reinterpret_cast<void*>(GetProcAddress(GetModuleHandleA("ntdll.dll"), "wine_get_version")));
+    return version ? version() : "not Wine";
+}
+
+// The three measures in turn, each file meeting an idle watcher: the tray monitor's next file
+// waits until it has let go of the previous one (the pause after each disposition included).
+bool MeasureLatencies(const BenchFolders& folders, int files, Figures* figures)
+{
+    BareWatchLoop bare;
+    if (!bare.Start(folders.bare, ProbeCommand(folders.bareStamps))) return false;
+    StampRecord trayRecord(folders.trayStamps), bareRecord(folders.bareStamps),
+        startRecord(folders.startStamps);
+    const std::string startCommand = ProbeCommand(folders.startStamps);
+    for (int index = 0; index < files; ++index) {
+        const std::string name = "arrival" + std::to_string(index) + kProbeExtension;
+        const ArrivalTimes tray =
+            MeasureArrival(folders.watched[0], name, &trayRecord, TrayProcessingDone);
+        const ArrivalTimes direct =
+            MeasureArrival(folders.bare, name, &bareRecord, [] { return true; });
+        const double start = MeasureProgramStart(startCommand, name, &startRecord);
+        if (tray.toStart < 0 || direct.toStart < 0 || start < 0) return false;
+        figures->trayLatency.push_back(tray.toStart);
+        figures->trayBusy.push_back(tray.toDone);
+        figures->bareLatency.push_back(direct.toStart);
+        figures->programStart.push_back(start);
+    }
+    return true;
+}
+
+void MeasureIdle(HANDLE tray, DWORD trayId, DWORD seconds, Figures* figures)
+{
+    const CpuSample before = SampleCpu(tray, trayId);
+    Sleep(seconds * 1000);
+    const CpuSample after = SampleCpu(tray, trayId);
+    figures->idleCpu = CpuBetween(before, after, &figures->vanishedThreads);
+    figures->idleProcessTimes = after.processTimes - before.processTimes;
+    figures->idleThreads = static_cast<int>(after.threads.size());
+}
+
+// Starts Ovelin.exe, waits for its twelve watch threads and their first scans, measures it
+// and stops it.
+int MeasureTray(const BenchFolders& folders, const Options& options, Figures* figures)
+{
+    Program tray;
+    if (!tray.Start("\"" + TrayProgram() + "\"", OVELIN_BIN_DIR)) return Fail("Ovelin.exe");
+    ScopedHandle process(OpenProcess(PROCESS_QUERY_INFORMATION | PROCESS_VM_READ, FALSE,
+                                     tray.Id()));
+    if (!process.valid()) return Fail("no access to Ovelin.exe");
+    if (!WaitUntil([&] { return AllWatchThreadsStarted(folders); }, kStartTimeoutMs))
+        return Fail("the twelve watch threads did not start");
+    if (WaitUntilIdle(process.get(), tray.Id(), kQuietMs, kIdleTimeoutMs) < 0)
+        return Fail("Ovelin.exe never became idle");
+
+    if (!MeasureLatencies(folders, options.files, figures))
+        return Fail("a file was not printed in time");
+    if (WaitUntilIdle(process.get(), tray.Id(), kQuietMs, kIdleTimeoutMs) < 0)
+        return Fail("Ovelin.exe did not settle after printing");
+    MeasureIdle(process.get(), tray.Id(), options.idleSeconds, figures);
+    if (!ReadMemory(process.get(), &figures->memory)) return Fail("GetProcessMemoryInfo");
+    tray.Stop();
+    return 0;
+}
+
+int MeasureScan(const BenchFolders& folders, const std::string& printer, Figures* figures)
+{
+    figures->scanMs = TimeEngineScan(0, folders.scan, printer);
+    if (figures->scanMs < 0) return Fail("the scan could not list the folder");
+    figures->listingMs = TimeBareListing(folders.scan, &figures->listed);
+    figures->pathLookupMs = TimeSettingsPathLookup(kCostCalls);
+    figures->debugReadMs = TimeDebugFlagRead(kCostCalls);
+    return 0;
+}
+
+const char* Verdict(bool met) { return met ? "met" : "MISSED"; }
+
+double Milliseconds(ULONGLONG units) { return static_cast<double>(units) / 10000.0; }
+
+double Mebibytes(SIZE_T bytes) { return static_cast<double>(bytes) / (1024.0 * 1024.0); }
+
+void PrintSummary(const char* who, const Summary& summary)
+{
+    std::printf("  %-26s median %7.1f ms  p90 %7.1f ms  min %7.1f ms  max %7.1f ms\n", who,
+                summary.median, summary.p90, summary.min, summary.max);
+}
+
+void Report(const Options& options, const Figures& figures)
+{
+    const Summary tray = Summarise(figures.trayLatency);
+    const Summary bare = Summarise(figures.bareLatency);
+    const double factor = tray.median / bare.median;
+
+    std::printf("Ovelin benchmark (Wine %s)\n", WineVersion().c_str());
+    std::printf("1. Arrival to print program start, Wait 0, %d files each:\n", options.files);
+    PrintSummary("Ovelin.exe", tray);
+    PrintSummary("bare loop", bare);
+    PrintSummary("program start alone", Summarise(figures.programStart));
+    PrintSummary("Ovelin.exe arrival to done", Summarise(figures.trayBusy));
+    std::printf("   goal median < %.0f ms: %s; goal within %.0fx of the bare loop (%.2fx): %s\n",
+                kLatencyGoalMs, Verdict(tray.median < kLatencyGoalMs), kBareFactorGoal, factor,
+                Verdict(factor <= kBareFactorGoal));
+    std::printf("2. Idle CPU, 12 folders watched, %lu s: %.0f ms over %d threads "
+                "(%d ended; GetProcessTimes says %.0f ms); goal 0: %s\n",
+                static_cast<unsigned long>(options.idleSeconds), Milliseconds(figures.idleCpu),
+                figures.idleThreads, figures.vanishedThreads,
+                Milliseconds(figures.idleProcessTimes), Verdict(figures.idleCpu == 0));
+    std::printf("3. Scan of %d excluded entries: %.0f ms; goal < %.0f ms: %s\n", options.entries,
+                figures.scanMs, kScanGoalMs, Verdict(figures.scanMs < kScanGoalMs));
+    std::printf("   bare listing of its %d entries %.0f ms; per entry: Debug flag read %.2f ms, "
+                "of it the settings path %.2f ms\n",
+                figures.listed, figures.listingMs, figures.debugReadMs, figures.pathLookupMs);
+    std::printf("4. Peak memory of Ovelin.exe: working set %.1f MiB, private %.1f MiB\n",
+                Mebibytes(figures.memory.peakWorkingSet), Mebibytes(figures.memory.peakPrivate));
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    Options options;
+    if (!ParseOptions(argc, argv, &options))
+        return Fail("usage: ovelin_bench [--files N] [--idle-seconds N] [--entries N]");
+
+    TempFolder root("bench");
+    BenchFolders folders;
+    if (!MakeBenchFolders(root.path(), &folders)) return Fail("cannot make the folders");
+    const std::string printer = DefaultPrinterName();
+    if (printer.empty()) return Fail("no default printer");
+    if (!FillWithExcludedEntries(folders.scan, options.entries))
+        return Fail("cannot make the excluded entries");
+    if (!WriteTraySettings(folders, printer)) return Fail("cannot write the settings");
+
+    Figures figures;
+    if (int failed = MeasureTray(folders, options, &figures)) return failed;
+    if (int failed = MeasureScan(folders, printer, &figures)) return failed;
+    Report(options, figures);
+    return 0;
+}
