@@ -15,6 +15,7 @@ testbed_build
 testbed_env
 export WINEPREFIX="$OVELIN_BUILD/demo-prefix"
 trap testbed_stop EXIT
+trap "exit 130" INT TERM
 testbed_start_xvfb
 testbed_start_cups
 testbed_start_wine
