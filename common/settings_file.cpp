@@ -2,16 +2,38 @@
 
 #include <shlobj.h>
 
+#include <mutex>
+#include <string>
+
 #include "common/bounded_text.h"
 #include "common/settings_schema.h"
 #include "common/special_folder.h"
 
 namespace settings {
 
-bool SettingsFolderPath(char* buffer, const char* caption)
+// The roaming application-data folder cannot change while a program runs, and the shell's
+// look-up is slow (about 2 ms under Wine) for a path composed before every settings read: it
+// is asked once, and again only while it could not be read.
+static void RoamingAppDataPath(char* buffer, const char* caption)
 {
+    static std::mutex mutex;
+    static std::string known;
+    {
+        std::lock_guard<std::mutex> lock(mutex);
+        if (!known.empty()) {
+            CopyText(buffer, schema::kPathSize, known.c_str());
+            return;
+        }
+    }
     buffer[0] = '\0';
     GetSpecialFolderPath(CSIDL_APPDATA, buffer, caption);
+    std::lock_guard<std::mutex> lock(mutex);
+    if (buffer[0] != '\0') known = buffer;
+}
+
+bool SettingsFolderPath(char* buffer, const char* caption)
+{
+    RoamingAppDataPath(buffer, caption);
     return AppendText(buffer, schema::kPathSize, "\\") &&
            AppendText(buffer, schema::kPathSize, schema::kSettingsFolderName);
 }
