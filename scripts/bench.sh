@@ -5,9 +5,7 @@
 set -euo pipefail
 source "$(dirname "$0")/testbed-env.sh"
 
-testbed_install
-mkdir -p "$OVELIN_BUILD"
-testbed_build
+testbed_prepare
 trap testbed_stop EXIT
 testbed_start
 

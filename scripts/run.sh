@@ -9,9 +9,7 @@ source "$(dirname "$0")/testbed-env.sh"
 DEMO_HOME=${OVELIN_DEMO_HOME:-$HOME/ovelin-demo}
 WATCH_DIR="$DEMO_HOME/watch"
 
-testbed_install
-mkdir -p "$OVELIN_BUILD"
-testbed_build
+testbed_prepare
 testbed_env
 export WINEPREFIX="$OVELIN_BUILD/demo-prefix"
 trap testbed_stop EXIT

@@ -45,6 +45,13 @@ testbed_build() {
   cmake --build "$OVELIN_BUILD" -j"$(nproc)"
 }
 
+# Everything before the programs run: packages, locale, build.
+testbed_prepare() {
+  testbed_install
+  mkdir -p "$OVELIN_BUILD"
+  testbed_build
+}
+
 testbed_env() {
   export LC_ALL=ja_JP.UTF-8 LANG=ja_JP.UTF-8
   export WINEPREFIX="$OVELIN_BUILD/wineprefix"
