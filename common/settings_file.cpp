@@ -7,7 +7,7 @@
 
 #include "common/bounded_text.h"
 #include "common/settings_schema.h"
-#include "common/special_folder.h"
+#include "common/shell_folder.h"
 
 namespace settings {
 

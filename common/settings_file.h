@@ -9,7 +9,7 @@
 namespace settings {
 
 // "<roaming application data>\Ovelin" into `buffer` (260 bytes); `caption` is the program's
-// box caption for the special-folder failure. False when the path does not fit.
+// box caption for the shell-folder failure. False when the path does not fit.
 bool SettingsFolderPath(char* buffer, const char* caption);
 
 // "<settings folder>\<fileName>" (Ovelin.ini, Command.ini, mail.bat ...) into `buffer`

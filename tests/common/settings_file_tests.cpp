@@ -7,7 +7,7 @@
 #include "common/seams.h"
 #include "common/settings_file.h"
 #include "common/settings_schema.h"
-#include "common/special_folder.h"
+#include "common/shell_folder.h"
 #include "common/window_messages.h"
 #include "tests/support/fake_platform.h"
 #include "tests/support/temp_folder.h"

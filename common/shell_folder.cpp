@@ -1,4 +1,4 @@
-#include "common/special_folder.h"
+#include "common/shell_folder.h"
 
 #include <windows.h>
 #include <shlobj.h>
