@@ -123,15 +123,7 @@ void CMainWnd::InitTray()
             "「キャンセル」をクリックし新規にフォルダーを作成してください。",
             kTrayCaption, MB_ICONWARNING | MB_OKCANCEL, kLanguageJapanese);
         if (answer == IDCANCEL) return;
-        DWORD exitCode = 0;
-        if (!platform_.StartProgram(kSettingsProgram, SW_SHOW, true, &exitCode)) {
-            ShowBox(kSettingsStartFailed, kTrayCaption, MB_OK);
-            return;
-        }
-        if (exitCode == EXIT_ALREADY_RUNNING) {
-            ShowBox(kSettingsRunning, kTrayCaption, MB_OK);
-            return;
-        }
+        if (!RunSettingsProgram(true)) return;
     }
     if (ReadSetting(file, schema::printer::kSection, schema::printer::kName).empty()) {
         ShowBox(kNoPrinter, kTrayCaption, MB_OK);
@@ -225,6 +217,22 @@ void CMainWnd::OnExit()
     PostMessage(WM_CLOSE);
 }
 
+// Starts the settings program, waiting for it on the first run only. False after the box for
+// a program that cannot be started or that ended at once as already running.
+bool CMainWnd::RunSettingsProgram(bool waitForIt)
+{
+    DWORD exitCode = 0;
+    if (!platform_.StartProgram(kSettingsProgram, SW_SHOW, waitForIt, &exitCode)) {
+        ShowBox(kSettingsStartFailed, kTrayCaption, MB_OK);
+        return false;
+    }
+    if (exitCode == EXIT_ALREADY_RUNNING) {
+        ShowBox(kSettingsRunning, kTrayCaption, MB_OK);
+        return false;
+    }
+    return true;
+}
+
 void CMainWnd::OnSettings()
 {
     std::string file = SettingsFile();
@@ -234,15 +242,7 @@ void CMainWnd::OnSettings()
                 kTrayCaption, MB_ICONWARNING, kLanguageJapanese);
         return;
     }
-    DWORD exitCode = 0;
-    if (!platform_.StartProgram(kSettingsProgram, SW_SHOW, false, &exitCode)) {
-        ShowBox(kSettingsStartFailed, kTrayCaption, MB_OK);
-        return;
-    }
-    if (exitCode == EXIT_ALREADY_RUNNING) {
-        ShowBox(kSettingsRunning, kTrayCaption, MB_OK);
-        return;
-    }
+    if (!RunSettingsProgram(false)) return;
     if (ReadSetting(file, schema::printer::kSection, schema::printer::kName).empty()) {
         ShowBox(kNoPrinter, kTrayCaption, MB_OK);
         return;

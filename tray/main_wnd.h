@@ -29,6 +29,7 @@ protected:
     void OnUpdateFileSort(CCmdUI* ui);
 
 private:
+    bool RunSettingsProgram(bool waitForIt);
     void FillIconRecord(NOTIFYICONDATAA* record);
     // NIM_ADD or NIM_MODIFY with the given record until it succeeds, every 4 s; a time-out
     // ends the program instead.
