@@ -283,7 +283,7 @@ DispositionOutcome DisposeOfFile(const DispositionRequest& request)
 
     int size = request.size;
     int finalCode = 0;
-    bool fileLeft = false;
+    bool fileGone = false;
     if (!operation) {
         ShowBox("印刷済みファイルの処置が不明", kTrayCaption, MB_OK);
     } else {
@@ -296,7 +296,7 @@ DispositionOutcome DisposeOfFile(const DispositionRequest& request)
             DWORD error = operation->Try();
             if (error == ERROR_SUCCESS) {
                 finalCode = operation->SuccessCode();
-                fileLeft = true;
+                fileGone = true;
                 break;
             }
             // A path beyond the platform's limit never fits however often it is tried.
@@ -320,7 +320,7 @@ DispositionOutcome DisposeOfFile(const DispositionRequest& request)
     DeleteMailScript();
     WriteLog(request.folderPath, request.mailName, request.printer, request.actionText, size,
              size == 0 ? kEmptyFile : finalCode);
-    return {1, fileLeft};
+    return {1, fileGone};
 }
 
 bool MoveToRecycleBin(const char* path)

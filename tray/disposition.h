@@ -17,7 +17,7 @@ struct DispositionRequest {
 
 struct DispositionOutcome {
     int pipelineResult;  // 1, or 0 when the day's folder cannot be made
-    bool fileLeft;       // the file is no longer in the watched folder
+    bool fileGone;       // the file is no longer in the watched folder
 };
 
 DispositionOutcome DisposeOfFile(const DispositionRequest& request);

@@ -147,7 +147,7 @@ int DisposeAgain(const Run& run, const FileIdentity& identity)
     char actionText[schema::printed::kTodoSize];
     ReadActionText(run, actionText);
     DispositionOutcome outcome = Dispose(run, 0, size, actionText);
-    if (outcome.fileLeft)
+    if (outcome.fileGone)
         ForgetPrintedFile(run.folderNumber, run.fullPath);
     else
         RememberPrintedFile(run.folderNumber, run.fullPath, identity);
@@ -218,7 +218,7 @@ int ProcessFile(int folderNumber, char* folderPath, const char* fileName, char* 
     }
 
     DispositionOutcome outcome = Dispose(run, result, size, actionText);
-    if (result == 0 && !outcome.fileLeft)
+    if (result == 0 && !outcome.fileGone)
         RememberPrintedFile(folderNumber, run.fullPath, printed);
     else
         ForgetPrintedFile(folderNumber, run.fullPath);

@@ -108,7 +108,7 @@ TEST_F(DispositionTest, EachActionAndTheErrorMove)
         DispositionOutcome outcome = Dispose(c.name, c.result, c.action);
 
         EXPECT_EQ(1, outcome.pipelineResult);
-        EXPECT_EQ(std::string(c.target) != c.name, outcome.fileLeft);
+        EXPECT_EQ(std::string(c.target) != c.name, outcome.fileGone);
         if (c.target[0]) {
             EXPECT_EQ("content", ReadFileBytes(File(c.target)));
         }
@@ -182,7 +182,7 @@ TEST_F(DispositionTest, ALockedFileIsTriedAgainEvery15SecondsUpTo21Tries)
         std::vector<DWORD> expected(pauses, kPause);
         expected.push_back(kFinal);
         EXPECT_EQ(expected, platform.Sleeps());
-        EXPECT_EQ(c.left, outcome.fileLeft);
+        EXPECT_EQ(c.left, outcome.fileGone);
         auto lines = LogLines();
         ASSERT_EQ(pauses + c.codes.size(), lines.size());
         std::string suffix =
@@ -260,7 +260,7 @@ TEST_F(DispositionTest, ATargetBeyondThePathLimitGivesUpAtOnce)
         SleepHookPlatform platform;
         ASSERT_TRUE(WriteFileBytes(File(name), "content"));
         DispositionOutcome outcome = Dispose(name, 0, c.action);
-        EXPECT_FALSE(outcome.fileLeft);
+        EXPECT_FALSE(outcome.fileGone);
         EXPECT_TRUE(FileExists(File(name)));
         EXPECT_EQ(std::vector<DWORD>{kFinal}, platform.Sleeps());
         auto lines = LogLines();
@@ -282,7 +282,7 @@ TEST_F(DispositionTest, ADateFolderThatCannotBeMadeStopsAtOnce)
     DispositionOutcome outcome = Dispose("a.txt", 0, "日付別フォルダー");
 
     EXPECT_EQ(0, outcome.pipelineResult);
-    EXPECT_FALSE(outcome.fileLeft);
+    EXPECT_FALSE(outcome.fileGone);
     EXPECT_TRUE(FileExists(File("a.txt")));
     EXPECT_TRUE(platform_.Sleeps().empty());
     EXPECT_TRUE(LogLines().empty());
