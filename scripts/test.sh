@@ -8,4 +8,6 @@ testbed_prepare
 trap testbed_stop EXIT
 testbed_start
 cd "$OVELIN_BUILD"
-ctest --output-on-failure "$@"
+# Under load Wine has once failed a shell start with ERROR_INTERNAL_ERROR: a failing test
+# program gets one more run, and both runs show in the output.
+ctest --output-on-failure --repeat until-pass:2 "$@"
