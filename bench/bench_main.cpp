@@ -23,6 +23,7 @@
 #include "bench/scan_timing.h"
 #include "tests/support/desktop.h"
 #include "tests/support/temp_folder.h"
+#include "tests/support/test_machine.h"
 #include "tray/scoped_handle.h"
 
 namespace {

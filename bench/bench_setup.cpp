@@ -1,7 +1,6 @@
 #include "bench/bench_setup.h"
 
 #include <windows.h>
-#include <winspool.h>
 
 #include "common/bounded_text.h"
 #include "common/command_line.h"
@@ -63,14 +62,6 @@ bool MakeBenchFolders(const std::string& root, BenchFolders* folders)
 std::string ProbeCommand(const std::string& record)
 {
     return Quoted(OwnFolder() + kProbeFile) + " " + Quoted(record);
-}
-
-std::string DefaultPrinterName()
-{
-    char printer[schema::kPathSize] = "";
-    DWORD size = sizeof printer;
-    if (!GetDefaultPrinterA(printer, &size)) return std::string();
-    return printer;
 }
 
 bool WriteTraySettings(const BenchFolders& folders, const std::string& printer)

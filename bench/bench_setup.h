@@ -24,9 +24,6 @@ bool MakeBenchFolders(const std::string& root, BenchFolders* folders);
 // "\"<probe>\" \"<record>\"": the stamp probe beside this program, writing to `record`.
 std::string ProbeCommand(const std::string& record);
 
-// The Windows default printer, empty when there is none.
-std::string DefaultPrinterName();
-
 // Replaces Ovelin.ini and Command.ini: the twelve folders on `printer`, no start-up window,
 // the shortest start-up delay, the built-in print programs with no wait, moved files, the daily
 // log on and debug lines off; ".txt" printed by the probe writing to the tray's record.

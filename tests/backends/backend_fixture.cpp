@@ -1,25 +1,21 @@
 #include "tests/backends/backend_fixture.h"
 
 #include <windows.h>
-#include <shlobj.h>
 
 #include <algorithm>
 #include <sstream>
 
 #include "common/settings_file.h"
 #include "common/settings_schema.h"
+#include "tests/support/test_machine.h"
 #include "common/window_messages.h"
 
 namespace {
 
 const char kTimestamp[] = "2026/12/13 09:05:07";  // FakePlatform's clock
 
-std::string LogFilePath()
-{
-    char folder[MAX_PATH] = "";
-    SHGetSpecialFolderPathA(nullptr, folder, CSIDL_COMMON_APPDATA, FALSE);
-    return std::string(folder) + "\\Ovelin\\Log\\20261213.log";
-}
+// The fake clock's day.
+std::string LogFilePath() { return DailyLogPath("20261213"); }
 
 std::vector<std::string> SplitLines(const std::string& text)
 {

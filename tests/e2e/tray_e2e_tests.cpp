@@ -3,8 +3,6 @@
 // from the folders, the daily log, the settings file and the CUPS PDF printer's output.
 #include <gtest/gtest.h>
 
-#include <shlobj.h>
-#include <winspool.h>
 
 #include <string>
 
@@ -13,6 +11,7 @@
 #include "common/window_messages.h"
 #include "tests/support/desktop.h"
 #include "tests/support/temp_folder.h"
+#include "tests/support/test_machine.h"
 
 namespace {
 
@@ -21,13 +20,6 @@ constexpr int kExitCommand = 32783;
 constexpr DWORD kBoxTimeout = 20000;
 constexpr DWORD kPrintTimeout = 60000;
 
-std::string EnvironmentValue(const char* name)
-{
-    char value[MAX_PATH] = "";
-    DWORD length = GetEnvironmentVariableA(name, value, MAX_PATH);
-    return length < MAX_PATH ? std::string(value, length) : std::string();
-}
-
 std::string BinFolder() { return OVELIN_BIN_DIR; }
 std::string TrayProgram() { return BinFolder() + "\\Ovelin.exe"; }
 
@@ -35,17 +27,6 @@ std::string SettingsFile(const char* name = schema::kSettingsFileName)
 {
     char path[schema::kPathSize];
     settings::SettingsFolderFile(name, path, kTrayCaption);
-    return path;
-}
-
-std::string LogFilePath()
-{
-    char common[MAX_PATH];
-    SHGetFolderPathA(nullptr, CSIDL_COMMON_APPDATA, nullptr, 0, common);
-    SYSTEMTIME now;
-    GetLocalTime(&now);
-    char path[MAX_PATH];
-    wsprintfA(path, "%s\\Ovelin\\Log\\%04d%02d%02d.log", common, now.wYear, now.wMonth, now.wDay);
     return path;
 }
 
@@ -97,12 +78,12 @@ protected:
         folder0_ = watchRoot_.path() + "\\main";
         CreateDirectoryA(folder0_.c_str(), nullptr);
         bool ok = false;
-        logAtStart_ = ReadFileBytes(LogFilePath(), &ok).size();
+        logAtStart_ = ReadFileBytes(TodaysLogPath(), &ok).size();
 
         Set("その他の設定", "DisableSplash", "1");
         Set("その他の設定", "StartupDelay", "1");
         Set("監視フォルダー", "path", folder0_);
-        Set("プリンター", "name", EnvironmentValue("OVELIN_PDF_PRINTER"));
+        Set("プリンター", "name", PdfPrinter());
         Set("PDF印刷Prog", "path", "内蔵PDF印刷機能");
         Set("Image印刷Prog", "path", "内蔵画像印刷機能");
         Set("印刷済みファイル", "todo", "フォルダーに移動");
@@ -137,7 +118,7 @@ protected:
         ASSERT_TRUE(WaitUntil(HiddenWindowExists, kBoxTimeout));
     }
 
-    std::string NewLogText() const { return ReadFileBytes(LogFilePath()).substr(logAtStart_); }
+    std::string NewLogText() const { return ReadFileBytes(TodaysLogPath()).substr(logAtStart_); }
 
     // The final log line of a processed file, after its timestamp.
     static std::string FinalLine(const char* status, const std::string& printer,
@@ -191,7 +172,7 @@ TEST_F(TrayEndToEnd, PdfInTheMainFolderIsPrintedMovedAndLogged)
     ASSERT_TRUE(WaitUntil([&] { return FileExists(printed); }, kPrintTimeout))
         << DescribeVisibleBoxes();
     EXPECT_FALSE(FileExists(folder0_ + "\\" + name));
-    std::string finalLine = FinalLine("OK", EnvironmentValue("OVELIN_PDF_PRINTER"),
+    std::string finalLine = FinalLine("OK", PdfPrinter(),
                                       folder0_ + "\\" + name, pdf.size(), 1);
     EXPECT_TRUE(WaitUntil([&] { return NewLogText().find(finalLine) != std::string::npos; },
                           kPrintTimeout))
@@ -213,7 +194,7 @@ TEST_F(TrayEndToEnd, EmptyFileGoesToErrorWithCode1012)
     ASSERT_TRUE(WaitUntil([&] { return NewLogText().find("error = 1012") != std::string::npos; },
                           kPrintTimeout));
     EXPECT_NE(std::string::npos,
-              NewLogText().find(FinalLine("NG!", EnvironmentValue("OVELIN_PDF_PRINTER"),
+              NewLogText().find(FinalLine("NG!", PdfPrinter(),
                                           folder0_ + "\\empty.txt", 0, 1012)))
         << NewLogText();
 }
@@ -222,7 +203,7 @@ TEST_F(TrayEndToEnd, FolderThreeUsesItsOwnPrinterThroughAUserCommand)
 {
     std::string folder3 = watchRoot_.path() + "\\third";
     CreateDirectoryA(folder3.c_str(), nullptr);
-    std::string printer3 = EnvironmentValue("OVELIN_RAW_PRINTER_B");
+    std::string printer3 = RawPrinterB();
     Set("監視フォルダー", "path3", folder3);
     Set("プリンター", "name3", printer3);
     std::string fake = std::string(OVELIN_E2E_FAKE_DIR) + "\\TextPrinter.exe";
@@ -290,9 +271,8 @@ TEST_F(TrayEndToEnd, FirstStartWritesItsKeysAndAsksForAFolder)
     // Without an icon the program goes on: it records itself and the default printer.
     ASSERT_TRUE(WaitUntil([&] { return Get("ProcID", "ID") == std::to_string(tray_.Id()); },
                           kBoxTimeout));
-    char defaultPrinter[schema::kPathSize];
-    DWORD size = sizeof defaultPrinter;
-    ASSERT_TRUE(GetDefaultPrinterA(defaultPrinter, &size));
+    const std::string defaultPrinter = DefaultPrinterName();
+    ASSERT_FALSE(defaultPrinter.empty());
     EXPECT_EQ(defaultPrinter, Get("プリンター", "DefaultPrinter"));
     EXPECT_TRUE(tray_.Running());
 }

@@ -106,14 +106,14 @@ TEST_F(DailyLogTest, LoggingOffTouchesNothing)
 
 TEST_F(DailyLogTest, EachLineGoesToTheFileOfItsOwnDay)
 {
-    DeleteFileA(LogFilePath("20261214").c_str());
+    DeleteFileA(DailyLogPath("20261214").c_str());
     platform_.SetLocalTime(2026, 12, 13, 23, 59, 59);
     WriteLog("C:\\w", "a", "P", "m", 1, 0);
     platform_.SetLocalTime(2026, 12, 14, 0, 0, 0);
     WriteLog("C:\\w", "b", "P", "m", 1, 0);
     auto first = ReadLogLines("20261213");
     auto second = ReadLogLines("20261214");
-    DeleteFileA(LogFilePath("20261214").c_str());
+    DeleteFileA(DailyLogPath("20261214").c_str());
     ASSERT_EQ(1u, first.size());
     ASSERT_EQ(1u, second.size());
     EXPECT_EQ("2026/12/13 23:59:59 \"OK\", \"P\", m, \"C:\\w\\a\", 1 Bytes\n", first[0]);
@@ -125,16 +125,16 @@ TEST_F(DailyLogTest, ADayFileWithoutAccessSendsTheLineToThePerUserFile)
     char user[256];
     DWORD userSize = sizeof user;
     ASSERT_TRUE(GetUserNameA(user, &userSize));
-    std::string perUser = LogFilePath((std::string(kDate) + "_" + user).c_str());
+    std::string perUser = DailyLogPath((std::string(kDate) + "_" + user).c_str());
     DeleteFileA(perUser.c_str());
 
     // A folder in place of the day's file refuses the open with access denied.
     WriteLog("C:\\w", "first", "P", "m", 1, 0);
-    std::string firstLine = ReadFileBytes(LogFilePath(kDate));
-    DeleteFileA(LogFilePath(kDate).c_str());
-    ASSERT_TRUE(CreateDirectoryA(LogFilePath(kDate).c_str(), nullptr));
+    std::string firstLine = ReadFileBytes(DailyLogPath(kDate));
+    DeleteFileA(DailyLogPath(kDate).c_str());
+    ASSERT_TRUE(CreateDirectoryA(DailyLogPath(kDate).c_str(), nullptr));
     EXPECT_EQ(1, WriteLog("C:\\w", "second", "P", "m", 2, 0));
-    RemoveDirectoryA(LogFilePath(kDate).c_str());
+    RemoveDirectoryA(DailyLogPath(kDate).c_str());
     EXPECT_EQ(1, WriteLog("C:\\w", "third", "P", "m", 3, 0));
 
     std::string perUserContent = ReadFileBytes(perUser);
@@ -182,7 +182,7 @@ TEST_F(DailyLogTest, AnOpenFailureShowsTheSystemTextAndThePath)
     auto boxes = platform_.Boxes();
     ASSERT_EQ(1u, boxes.size());
     EXPECT_EQ(SystemErrorText(ERROR_PATH_NOT_FOUND) + "ログファイルオープンエラー : " +
-                  LogFilePath(kDate),
+                  DailyLogPath(kDate),
               boxes[0].text);
     EXPECT_EQ("オヴェリン", boxes[0].caption);
 }

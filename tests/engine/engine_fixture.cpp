@@ -1,7 +1,6 @@
 #include "tests/engine/engine_fixture.h"
 
 #include <windows.h>
-#include <shlobj.h>
 
 #include <sstream>
 
@@ -34,17 +33,10 @@ std::string SettingsFileScope::Get(const char* section, const char* key) const
     return value;
 }
 
-std::string LogFilePath(const char* date)
-{
-    char common[MAX_PATH] = "";
-    SHGetSpecialFolderPathA(nullptr, common, CSIDL_COMMON_APPDATA, FALSE);
-    return std::string(common) + "\\Ovelin\\Log\\" + date + ".log";
-}
-
 std::vector<std::string> ReadLogLines(const char* date)
 {
     std::vector<std::string> lines;
-    std::string content = ReadFileBytes(LogFilePath(date));
+    std::string content = ReadFileBytes(DailyLogPath(date));
     size_t start = 0;
     while (start < content.size()) {
         size_t end = content.find('\n', start);
@@ -57,24 +49,20 @@ std::vector<std::string> ReadLogLines(const char* date)
 
 void EngineTest::SetUp()
 {
-    SetFileAttributesA(LogFilePath(kDate).c_str(), FILE_ATTRIBUTE_NORMAL);
-    DeleteFileA(LogFilePath(kDate).c_str());
+    SetFileAttributesA(DailyLogPath(kDate).c_str(), FILE_ATTRIBUTE_NORMAL);
+    DeleteFileA(DailyLogPath(kDate).c_str());
     ForgetAllPrintedFiles();
     settings_.Set(schema::printed::kSection, schema::printed::kLog, "1");
 }
 
 void EngineTest::TearDown()
 {
-    SetFileAttributesA(LogFilePath(kDate).c_str(), FILE_ATTRIBUTE_NORMAL);
-    DeleteFileA(LogFilePath(kDate).c_str());
+    SetFileAttributesA(DailyLogPath(kDate).c_str(), FILE_ATTRIBUTE_NORMAL);
+    DeleteFileA(DailyLogPath(kDate).c_str());
     ForgetAllPrintedFiles();
 }
 
-std::string EngineTest::Printer()
-{
-    const char* name = getenv("OVELIN_RAW_PRINTER_A");
-    return name && *name ? name : "TestRawA";
-}
+std::string EngineTest::Printer() { return RawPrinterA(); }
 
 void EngineTest::ConfigureFolder(int folderNumber, const std::string& folder)
 {

@@ -8,6 +8,7 @@
 
 #include "tests/support/fake_platform.h"
 #include "tests/support/temp_folder.h"
+#include "tests/support/test_machine.h"
 
 // The settings file Ovelin.ini, emptied at construction and removed at destruction.
 class SettingsFileScope {
@@ -22,9 +23,7 @@ private:
     std::string path_;
 };
 
-// The log file of `date` (YYYYMMDD) in the common application-data folder.
-std::string LogFilePath(const char* date);
-// Its lines, each with its line feed; empty when it does not exist.
+// The lines of the log file of `date` (YYYYMMDD), each with its line feed; empty when it does not exist.
 std::vector<std::string> ReadLogLines(const char* date);
 
 // Settings with logging on, a fake clock at 2026/12/13 09:05:07 and an empty watched folder

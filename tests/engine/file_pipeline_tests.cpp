@@ -18,20 +18,6 @@
 
 namespace {
 
-std::string RawPrinterB()
-{
-    const char* name = getenv("OVELIN_RAW_PRINTER_B");
-    return name && *name ? name : "TestRawB";
-}
-
-std::string DefaultPrinter()
-{
-    char name[256] = "";
-    DWORD size = sizeof name;
-    GetDefaultPrinterA(name, &size);
-    return name;
-}
-
 // Folder 0 with the printer TestRawA, also recorded as the default printer, the move into
 // 印刷済み as action, and Command.ini's user commands run by the fake program UserTool.exe,
 // which records every start in a file.
@@ -200,7 +186,7 @@ TEST_F(PipelineTest, TheDefaultPrinterIsChangedOnlyAroundPrintsOnIt)
         size_t before = BoxesCaptioned("オヴェリン - E006");
         int result = Process(c.name);
         EXPECT_EQ(c.changed ? 1u : 0u, BoxesCaptioned("オヴェリン - E006") - before);
-        EXPECT_EQ(c.changed ? RawPrinterB() : Printer(), DefaultPrinter());
+        EXPECT_EQ(c.changed ? RawPrinterB() : Printer(), DefaultPrinterName());
         EXPECT_EQ(c.changed, result > 1);
         EXPECT_EQ(c.changed, FileExists(File(c.name)));  // not disposed of after E006
         ResetFolder();
@@ -213,7 +199,7 @@ TEST_F(PipelineTest, AFolderPrinterEqualToTheRecordedOneChangesNothing)
     ASSERT_TRUE(WriteFileBytes(File("x.lnk"), "x"));
     SetDefaultPrinterA(RawPrinterB().c_str());  // whatever the process default is now
     EXPECT_EQ(1, Process("x.lnk"));
-    EXPECT_EQ(RawPrinterB(), DefaultPrinter());
+    EXPECT_EQ(RawPrinterB(), DefaultPrinterName());
     EXPECT_TRUE(FileExists(File("Error\\x.lnk")));
 }
 
@@ -230,7 +216,7 @@ TEST_F(PipelineTest, APrinterThatCannotBecomeTheDefaultStopsTheFileWithE004)
     EXPECT_GT(result, 1);
     EXPECT_TRUE(FileExists(File("x.lnk")));
     EXPECT_TRUE(LogLines().empty());
-    EXPECT_EQ(Printer(), DefaultPrinter());
+    EXPECT_EQ(Printer(), DefaultPrinterName());
 }
 
 TEST_F(PipelineTest, AUserCommandPrinterEqualToTheRecordedDefaultStillPutsTheDefaultBack)
@@ -241,7 +227,7 @@ TEST_F(PipelineTest, AUserCommandPrinterEqualToTheRecordedDefaultStillPutsTheDef
     ASSERT_TRUE(WriteFileBytes(File("x.txt"), "text"));
     EXPECT_EQ(1, Process("x.txt"));
     EXPECT_EQ(1u, Prints());
-    EXPECT_EQ(Printer(), DefaultPrinter());
+    EXPECT_EQ(Printer(), DefaultPrinterName());
     auto lines = LogLines();
     ASSERT_EQ(1u, lines.size());
     EXPECT_EQ(std::string(kStamp) + " \"OK\", \"" + Printer() + "\", フォルダーに移動, \"" +
