@@ -8,6 +8,16 @@ testbed_prepare
 trap testbed_stop EXIT
 testbed_start
 cd "$OVELIN_BUILD"
-# Under load Wine has once failed a shell start with ERROR_INTERNAL_ERROR: a failing test
-# program gets one more run, and both runs show in the output.
-ctest --output-on-failure --repeat until-pass:2 "$@"
+
+# Unit and dialog tests run once: a failure there is a failure.
+status=0
+ctest --output-on-failure -LE e2e "$@" || status=$?
+
+# Under load Wine has once failed a shell start of a whole program: an end-to-end test program
+# that fails gets one more run, and the output names it.
+if ! ctest --output-on-failure -L e2e "$@"; then
+  failed=$(cut -d: -f2 Testing/Temporary/LastTestsFailed.log 2>/dev/null | tr '\n' ' ')
+  echo "[test] second run of the end-to-end tests that failed: $failed"
+  ctest --output-on-failure --rerun-failed || status=1
+fi
+exit "$status"

@@ -67,10 +67,15 @@ testbed_start_xvfb() {
   fd_file=$(mktemp)
   Xvfb -displayfd 9 -screen 0 1280x800x24 -nolisten tcp 9>"$fd_file" >/dev/null 2>&1 &
   local pid=$!
+  OVELIN_STARTED+=("pid:$pid")
   for _ in $(seq 100); do [[ -s "$fd_file" ]] && break; sleep 0.1; done
+  if [[ ! -s "$fd_file" ]]; then
+    rm -f "$fd_file"
+    testbed_log "Xvfb did not start within 10 s"
+    return 1
+  fi
   export DISPLAY=":$(tr -d '\n' <"$fd_file")"
   rm -f "$fd_file"
-  OVELIN_STARTED+=("xvfb:$pid")
   testbed_log "Xvfb on $DISPLAY"
 }
 
@@ -89,9 +94,14 @@ testbed_start_cups() {
     mkdir -p /var/spool/cups/tmp /run/cups
     chown root:lp /var/spool/cups/tmp
     chmod 1770 /var/spool/cups/tmp
-    /usr/sbin/cupsd
+    # In the foreground of a background job, so its pid is ours and only it is stopped later.
+    /usr/sbin/cupsd -f >/dev/null 2>&1 &
+    OVELIN_STARTED+=("pid:$!")
     for _ in $(seq 100); do testbed_cups_running && break; sleep 0.1; done
-    OVELIN_STARTED+=("cupsd")
+    if ! testbed_cups_running; then
+      testbed_log "cupsd did not answer within 10 s"
+      return 1
+    fi
     testbed_log "cupsd started"
   fi
   lpstat -p "$OVELIN_PDF_PRINTER" >/dev/null 2>&1 ||
@@ -113,9 +123,9 @@ testbed_start_wine() {
     wine reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /d N /f >/dev/null 2>&1
     wineserver -w
   fi
-  # Persistent, so each program starts in milliseconds; one left from an earlier run is reused.
-  wineserver -p 2>/dev/null || true
-  OVELIN_STARTED+=("wineserver")
+  # Persistent, so each program starts in milliseconds. One already running for the prefix is
+  # reused, and left running: it is not ours to stop.
+  if wineserver -p 2>/dev/null; then OVELIN_STARTED+=("wineserver"); fi
 }
 
 testbed_start() {
@@ -130,8 +140,7 @@ testbed_stop() {
   for item in "${OVELIN_STARTED[@]}"; do
     case "$item" in
       wineserver) wineserver -k >/dev/null 2>&1 || true ;;
-      cupsd) pkill -x cupsd >/dev/null 2>&1 || true ;;
-      xvfb:*) kill "${item#xvfb:}" >/dev/null 2>&1 || true ;;
+      pid:*) kill "${item#pid:}" >/dev/null 2>&1 || true ;;
     esac
   done
   OVELIN_STARTED=()
