@@ -20,7 +20,7 @@
 #include "common/sjis_text.h"
 #include "common/system_text.h"
 #include "common/window_messages.h"
-#include "tray/scoped_handle.h"
+#include "common/scoped_handles.h"
 
 namespace {
 
@@ -156,14 +156,14 @@ int WriteLog(const char* folderPath, const char* fileName, const char* printer,
         DWORD userSize = sizeof user;
         if (!GetUserNameA(user, &userSize)) return -1;
         logFile = Format("%s\\%4d%02d%02d_%s.log", folder, now.wYear, now.wMonth, now.wDay, user);
-        file.reset(OpenForAppend(logFile, &error));
+        file.Reset(OpenForAppend(logFile, &error));
     }
-    if (!file.valid()) {
+    if (!file.IsValid()) {
         ShowFileError(error, "ログファイルオープンエラー : ", logFile);
         return 1;
     }
     DWORD written = 0;
-    if (!WriteFile(file.get(), line.data(), static_cast<DWORD>(line.size()), &written, nullptr))
+    if (!WriteFile(file.Get(), line.data(), static_cast<DWORD>(line.size()), &written, nullptr))
         ShowFileError(GetLastError(), "ログファイル書き込みエラー : ", logFile);
     return 1;
 }

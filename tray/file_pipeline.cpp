@@ -24,7 +24,7 @@
 #include "tray/pdf_print.h"
 #include "tray/printed_memory.h"
 #include "tray/result_mail.h"
-#include "tray/scoped_handle.h"
+#include "common/scoped_handles.h"
 #include "tray/shell_print.h"
 #include "tray/user_command.h"
 
@@ -229,8 +229,8 @@ int GetReadableFileSize(const char* path)
 {
     ScopedHandle file(CreateFileA(path, GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING,
                                   FILE_ATTRIBUTE_NORMAL, nullptr));
-    if (!file.valid()) return 0;
-    DWORD size = GetFileSize(file.get(), nullptr);
+    if (!file.IsValid()) return 0;
+    DWORD size = GetFileSize(file.Get(), nullptr);
     if (size == INVALID_FILE_SIZE) {
         DWORD error = GetLastError();
         if (ReadDebugFlag() != 0)

@@ -3,7 +3,7 @@
 #include <winspool.h>
 
 
-#include "framework/handle.h"
+#include "common/scoped_handles.h"
 #include "tray/process_runner.h"
 #include "tray/watch_thread.h"
 

@@ -22,7 +22,7 @@
 #include "tray/daily_log.h"
 #include "tray/entry_filter.h"
 #include "tray/file_pipeline.h"
-#include "tray/scoped_handle.h"
+#include "common/scoped_handles.h"
 
 namespace {
 
@@ -63,21 +63,21 @@ public:
     ProcessingLock(const char* fullPath, const char* printer, int debugOn)
         : mutex_(CreateMutexA(nullptr, TRUE, kProcessingMutexName))
     {
-        if (!mutex_.valid()) {
+        if (!mutex_.IsValid()) {
             ShowBox("CreateMutex failed", kTrayCaption, MB_ICONWARNING);
             return;
         }
         if (GetLastError() == ERROR_ALREADY_EXISTS) {
             WriteDebugLine(debugOn, fullPath, "", printer,
                            "*Debug* 読み取り不可なので待機する ・・", 0, 0);
-            WaitForSingleObject(mutex_.get(), INFINITE);
+            WaitForSingleObject(mutex_.Get(), INFINITE);
             WriteDebugLine(debugOn, fullPath, "", printer,
                            "*Debug* 他のファイル印刷の待機終了 **", 0, 0);
         }
     }
     ~ProcessingLock()
     {
-        if (mutex_.valid()) ReleaseMutex(mutex_.get());
+        if (mutex_.IsValid()) ReleaseMutex(mutex_.Get());
     }
     ProcessingLock(const ProcessingLock&) = delete;
     ProcessingLock& operator=(const ProcessingLock&) = delete;
@@ -172,7 +172,7 @@ public:
     {
         if (pending_) return true;
         overlapped_ = OVERLAPPED{};
-        overlapped_.hEvent = event_.get();
+        overlapped_.hEvent = event_.Get();
         if (!ReadDirectoryChangesW(directory_, records_, kChangeBufferBytes, FALSE,
                                    kWatchedChanges, nullptr, &overlapped_, nullptr)) {
             *error = GetLastError();
@@ -303,7 +303,7 @@ bool ScanFolder(int folderNumber, char* folderPath, char* printer, char* pdfProg
     HWND notifyWindow = FindNotifyWindow(folderNumber);
     WIN32_FIND_DATAA entry;
     ScopedFind listing(FindFirstFileA(searchPattern, &entry));
-    if (!listing.valid()) {
+    if (!listing.IsValid()) {
         std::string message = SystemErrorText(GetLastError()) + " " + searchPattern;
         WriteLog(folderPath, kRecoveryText, "", message.c_str(), 0, kWaitingForRecovery);
         return false;
@@ -311,7 +311,7 @@ bool ScanFolder(int folderNumber, char* folderPath, char* printer, char* pdfProg
     const WatchBuffers watch{folderNumber, folderPath, printer, pdfProgram, imageProgram};
     do {
         HandleEntry(watch, entry, notifyWindow);
-    } while (FindNextFileA(listing.get(), &entry));
+    } while (FindNextFileA(listing.Get(), &entry));
     return true;
 }
 
@@ -321,13 +321,13 @@ int WatchFolder(void*, int folderNumber, char* folderPath, char* printer, char* 
     ScopedHandle directory(CreateFileA(
         folderPath, FILE_LIST_DIRECTORY, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
         nullptr, OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS | FILE_FLAG_OVERLAPPED, nullptr));
-    if (!directory.valid()) {
+    if (!directory.IsValid()) {
         ShowBox("監視フォルダーのハンドルを取得できません。", kTrayCaption, MB_OK);
         return 0;
     }
     const std::string searchPattern = std::string(folderPath) + "\\*.*";
     BackOff backOff;
-    ChangeWatch watch(directory.get());
+    ChangeWatch watch(directory.Get());
     for (;;) {
         DWORD error = ERROR_SUCCESS;
         const bool armed = watch.Arm(&error);

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "common/settings_schema.h"
-#include "framework/handle.h"
+#include "common/scoped_handles.h"
 #include "framework/win_app.h"
 #include "framework/win_thread.h"
 #include "tray/main_wnd.h"

@@ -6,7 +6,7 @@
 #include <algorithm>
 
 #include "common/system_text.h"
-#include "framework/handle.h"
+#include "common/scoped_handles.h"
 #include "tests/app/fake_tray_platform.h"
 #include "tests/app/settings_fixture.h"
 #include "tray/zentro_app.h"

@@ -235,12 +235,12 @@ namespace {
 class BoxRecordingPlatform : public FakePlatform {
 public:
     explicit BoxRecordingPlatform(std::string file) : file_(std::move(file)) {}
-    int MessageBox(HWND owner, const char* text, const char* caption, UINT type,
+    int PlatformBox(HWND owner, const char* text, const char* caption, UINT type,
                    WORD language) override
     {
         std::string record = std::string(caption) + "|" + std::to_string(type) + "|" + text;
         WriteFileBytes(file_, record);
-        return FakePlatform::MessageBox(owner, text, caption, type, language);
+        return FakePlatform::PlatformBox(owner, text, caption, type, language);
     }
 
 private:

@@ -185,11 +185,11 @@ TEST_F(WatchLoopTest, AFileThatVanishesBeforeItsTurnIsLoggedWithMinus10)
     // The first file's box (its settings read fails) is the moment both files go away.
     struct DeletingPlatform : FakePlatform {
         std::function<void()> onBox;
-        int MessageBox(HWND owner, const char* text, const char* caption, UINT type,
+        int PlatformBox(HWND owner, const char* text, const char* caption, UINT type,
                        WORD language) override
         {
             if (onBox) onBox();
-            return FakePlatform::MessageBox(owner, text, caption, type, language);
+            return FakePlatform::PlatformBox(owner, text, caption, type, language);
         }
     } platform;
     platform.onBox = [&] {

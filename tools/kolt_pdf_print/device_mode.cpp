@@ -4,7 +4,7 @@
 
 #include <cstddef>
 
-#include "framework/handle.h"
+#include "common/scoped_handles.h"
 #include "tools/kolt_pdf_print/printer_handle.h"
 
 namespace {

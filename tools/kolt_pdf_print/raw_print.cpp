@@ -5,7 +5,7 @@
 #include <algorithm>
 
 #include "common/sjis_text.h"
-#include "framework/handle.h"
+#include "common/scoped_handles.h"
 #include "tools/kolt_pdf_print/printer_handle.h"
 
 namespace {
