@@ -55,6 +55,8 @@ public:
     int SetCurSel(int index);
     // The text of entry `index`; empty for an index out of range.
     std::string ItemText(int index) const;
+    // The selected entry's text; empty when none is selected.
+    std::string SelectedText() const { return ItemText(GetCurSel()); }
     // An editable combo box (simple or drop-down) takes typed text; a drop-down list does not.
     bool IsEditable() const;
 };

@@ -90,5 +90,6 @@ void DDX_CBString(CDataExchange* exchange, int controlId, std::string& value)
 
 void DDX_Control(CDataExchange* exchange, int controlId, CControl& control)
 {
-    if (control.m_hWnd == nullptr) control.Attach(::GetDlgItem(exchange->m_hWnd, controlId));
+    // Every exchange binds again: a dialog object run a second time has new controls.
+    control.Attach(::GetDlgItem(exchange->m_hWnd, controlId));
 }

@@ -46,5 +46,5 @@ void DDX_Check(CDataExchange* exchange, int controlId, int& value);
 // case aside; when none does, an editable box shows the value as its text and a list-only box
 // stays as it is. Taking reads the text the box shows.
 void DDX_CBString(CDataExchange* exchange, int controlId, std::string& value);
-// Binds a wrapper to the dialog's control `controlId` (both directions; once is enough).
+// Binds a wrapper to the dialog's control `controlId`, in both directions.
 void DDX_Control(CDataExchange* exchange, int controlId, CControl& control);

@@ -1,8 +1,9 @@
 // A window object bound to one window handle. Messages reach the object's WindowProc: its
 // message map first (commands, control notifications, command-update requests, bound
 // messages), then the overridable DefWindowProc. A bound handler may decline its message with
-// Default(), which gives it the handling it would have had without the map. After the last message (WM_NCDESTROY) the object is detached and
-// PostNcDestroy runs; the object itself stays, its owner deletes it.
+// Default(), which gives it the handling it would have had without the map. After the last
+// message (WM_NCDESTROY) the object is detached and PostNcDestroy runs; the object itself
+// stays, its owner deletes it.
 #pragma once
 #include <windows.h>
 

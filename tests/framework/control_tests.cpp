@@ -115,11 +115,13 @@ TEST(FrameworkControls, ComboBoxesListFindSelectAndTell)
         EXPECT_EQ(3, combo.SetCurSel(3));
         EXPECT_EQ(3, combo.GetCurSel());
         EXPECT_EQ("日本語プリンター", combo.ItemText(3));
+        EXPECT_EQ("日本語プリンター", combo.SelectedText());
         EXPECT_EQ("", combo.ItemText(9));
         EXPECT_FALSE(combo.IsEditable());
         EXPECT_TRUE(d.editCombo.IsEditable());
         combo.ResetContent();
         EXPECT_EQ(0, combo.GetCount());
+        EXPECT_EQ("", combo.SelectedText());
     });
 }
 

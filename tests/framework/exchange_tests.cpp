@@ -9,8 +9,24 @@
 
 namespace {
 
-TEST(FrameworkExchange, ControlsAreBoundByIdWhenTheValuesAreFirstShown)
+TEST(FrameworkExchange, ControlsAreBoundByIdWhenTheValuesAreShown)
 {
+    CFrameDialog dialog;
+    HWND firstTab = nullptr;
+    dialog.whileOpen = [&](CFrameDialog& d) {
+        firstTab = d.tab.m_hWnd;
+        d.EndDialog(IDOK);
+    };
+    ASSERT_EQ(IDOK, dialog.DoModal());
+    // The same object run again is bound to its new controls.
+    dialog.whileOpen = [&](CFrameDialog& d) {
+        EXPECT_EQ(::GetDlgItem(d.m_hWnd, IDC_FRAME_TAB), d.tab.m_hWnd);
+        EXPECT_TRUE(::IsWindow(d.tab.m_hWnd));
+        d.EndDialog(IDOK);
+    };
+    ASSERT_EQ(IDOK, dialog.DoModal());
+    EXPECT_NE(nullptr, firstTab);
+
     WithOpenFrame([](CFrameDialog& d) {
         EXPECT_EQ(::GetDlgItem(d.m_hWnd, IDC_FRAME_TAB), d.tab.m_hWnd);
         EXPECT_EQ(::GetDlgItem(d.m_hWnd, IDC_FRAME_BUTTON), d.button.m_hWnd);
