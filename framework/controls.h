@@ -49,7 +49,8 @@ public:
     void ResetContent();
     int GetCount() const;
     // The first entry after `after` (-1: from the top) that begins with `prefix`, letter case
-    // aside; CB_ERR when none does.
+    // aside; CB_ERR when none does. The platform's own search: under Wine it finds nothing
+    // for an empty prefix.
     int FindPrefix(const char* prefix, int after = -1) const;
     int GetCurSel() const;
     int SetCurSel(int index);

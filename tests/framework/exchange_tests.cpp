@@ -113,6 +113,7 @@ TEST(FrameworkExchange, ComboBoxesSelectTheFirstEntryThatBeginsWithTheValue)
         {"B", 1, "beta", 1, "beta"},
         {"bR", 2, "Bravo", 2, "Bravo"},
         {"日本語", 3, "日本語プリンター", 3, "日本語プリンター"},
+        {"", CB_ERR, "", 1, "beta"},  // the platform's search finds nothing for nothing
         {"Gamma", CB_ERR, "Gamma", 1, "beta"},
         {"Alpha Printer 2", CB_ERR, "Alpha Printer 2", 1, "beta"},
     };

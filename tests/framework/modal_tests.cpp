@@ -121,6 +121,16 @@ TEST(FrameworkModalLoop, CloseAndEscEndTheDialogWithCancelAndNeverDestroyItUnder
     }
 }
 
+TEST(FrameworkModalLoop, AQuitEndsTheDialogWithCancelAndStaysForTheOuterLoop)
+{
+    CFrameDialog dialog;
+    dialog.whileOpen = [](CFrameDialog&) { ::PostQuitMessage(9); };
+    EXPECT_EQ(IDCANCEL, dialog.DoModal());
+    MSG quit;
+    ASSERT_TRUE(::PeekMessageA(&quit, nullptr, WM_QUIT, WM_QUIT, PM_REMOVE));
+    EXPECT_EQ(9u, quit.wParam);
+}
+
 // The small dialog opened from the frame, as an about box is.
 class CSubDialog : public CDialog {
 public:
