@@ -207,6 +207,22 @@ TEST(FrameworkModalLoop, ADialogOpenedFromTheMainDialogRunsOverItAndDisablesIt)
     EXPECT_EQ(static_cast<UINT>(MB_OK | MB_ICONEXCLAMATION), boxes[1].type);
 }
 
+TEST(FrameworkModalLoop, AGivenParentIsOwnerThroughItsTopLevelWindow)
+{
+    HWND mainWindow = nullptr;
+    HWND subOwner = nullptr;
+    WithOpenFrame([&](CFrameDialog& d) {
+        mainWindow = d.m_hWnd;
+        CFrameDialog sub(d.button.m_hWnd);  // a control of the main dialog
+        sub.whileOpen = [&](CFrameDialog& s) {
+            subOwner = ::GetWindow(s.m_hWnd, GW_OWNER);
+            s.EndDialog(IDOK);
+        };
+        EXPECT_EQ(IDOK, sub.DoModal());
+    });
+    EXPECT_EQ(mainWindow, subOwner);
+}
+
 TEST(FrameworkModalLoop, ATabChangeByTheUserReachesItsHandlersWhichMayRefuseIt)
 {
     struct Case {
