@@ -69,15 +69,6 @@ int SelectTab(HWND window, int index)
     return 0;
 }
 
-int PressButton(HWND window, int id)
-{
-    HWND button = GetDlgItem(window, id);
-    if (!button) return 1;
-    PostMessageA(button, BM_CLICK, 0, 0);
-    Sleep(kSettleMs);
-    return 0;
-}
-
 }  // namespace
 
 int main(int argc, char** argv)
@@ -87,8 +78,12 @@ int main(int argc, char** argv)
     if (!window) return 1;
     if (std::strcmp(argv[1], "rect") == 0) return PrintRect(window);
     if (std::strcmp(argv[1], "tab") == 0 && argc == 4) return SelectTab(window, std::atoi(argv[3]));
-    if (std::strcmp(argv[1], "press") == 0 && argc == 4)
-        return PressButton(window, std::atoi(argv[3]));
+    if (std::strcmp(argv[1], "press") == 0 && argc == 4) {
+        if (!GetDlgItem(window, std::atoi(argv[3]))) return 1;
+        PressButton(window, std::atoi(argv[3]));
+        Sleep(kSettleMs);
+        return 0;
+    }
     if (std::strcmp(argv[1], "close") == 0) return PostMessageA(window, WM_CLOSE, 0, 0) ? 0 : 1;
     return 1;
 }
