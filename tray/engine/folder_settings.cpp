@@ -2,23 +2,23 @@
 // management folder and the ComputerName.ini that tells which computer watches it. Runs when
 // the watch thread starts and again before every file, so every change of the printer or the
 // print programs applies from the next file on.
-#include "tray/folder_settings.h"
+#include "tray/engine/folder_settings.h"
 
 #include <windows.h>
 
 #include <string>
 
 #include "common/bounded_text.h"
+#include "common/print_program_kind.h"
+#include "common/result_codes.h"
 #include "common/seams.h"
 #include "common/settings_file.h"
 #include "common/sjis_text.h"
 #include "common/watched_folder.h"
 #include "common/window_messages.h"
-#include "tray/daily_log.h"
+#include "tray/engine/daily_log.h"
 
 namespace {
-
-constexpr int kFolderNotWatchable = 1014;
 
 int FailWithBox(const char* text)
 {
@@ -35,19 +35,22 @@ bool ReadFolderValue(const char* settingsFile, const char* section, const char* 
                               schema::kPathSize) != 0;
 }
 
-// The folder is gone: log it, tell the user, and end the whole program.
-[[noreturn]] void EndForMissingFolder(int folderNumber, const char* folderPath)
+// The folder is gone: log it, tell the user, and end the whole program (0 where a test's
+// platform lets it go on).
+int EndForMissingFolder(int folderNumber, const char* folderPath)
 {
     char notFound[schema::kPathSize + 64];
     FormatText(notFound, sizeof notFound, "監視フォルダー #%d ;  \"%s\" が見つかりません。",
                folderNumber, folderPath);
-    WriteLog(folderPath, notFound, "", "フォルダーの監視に失敗しました。", 0, kFolderNotWatchable);
+    WriteLog(folderPath, notFound, "", "フォルダーの監視に失敗しました。", 0,
+             result_code::kFolderNotWatchable);
     std::string text = std::string(notFound) +
                        "\n\n監視フォルダ―の設定を変更する場合は\n「スタートメニュー」 -> "
                        "「オヴェリン」 ｰ> 「設定 ...」 で変更してください。"
                        "\n\n オヴェリンを終了します。";
     ShowBox(text.c_str(), kTrayCaption, MB_OK);
-    ExitProcess(0);
+    seams::Get().EndProcess(0);
+    return 0;
 }
 
 // Creates `folder` when GetFileAttributesA reports it missing; a name that exists as a file
@@ -75,8 +78,7 @@ int MakeSubfolders(const char* folderPath)
 int RecordComputer(const char* folderPath)
 {
     char computer[schema::kComputerNameSize] = {};
-    DWORD computerSize = sizeof computer;
-    if (!GetComputerNameA(computer, &computerSize))
+    if (!seams::Get().ReadComputerName(computer, sizeof computer))
         return FailWithBox("コンピューター名を取得できません。");
 
     char iniPath[schema::kPathSize];
@@ -129,11 +131,11 @@ void ReadPdfProgram(const char* settingsFile, char* pdfProgram)
 void ReadPrintSettings(const char* settingsFile, int folderNumber, const char* pdfProgram,
                        char* printSettings)
 {
-    std::string baseName = SplitPath(pdfProgram).baseName;
-    if (baseName == "SumatraPDF")
+    const PrintProgramKind kind = PdfProgramKind(pdfProgram);
+    if (kind == PrintProgramKind::SumatraPdf)
         ReadFolderValue(settingsFile, schema::printer::kSection, schema::printer::kPrintOpt,
                         folderNumber, printSettings);
-    else if (baseName == "KoltPdfPrint")
+    else if (kind == PrintProgramKind::BuiltInPdfTool)
         CopyText(printSettings, schema::kPathSize, settings::DevModeFileName(folderNumber).c_str());
 }
 
@@ -143,17 +145,17 @@ int LoadFolderSettings(int folderNumber, char* folderPath, char* printer, char* 
                        char* printSettings, int* optionsDisabled, char* imageProgram)
 {
     char settingsFile[schema::kPathSize];
-    settings::SettingsFolderFile(schema::kSettingsFileName, settingsFile, kTrayCaption);
+    settings::SettingsFilePath(settingsFile, kTrayCaption);
 
     if (!ReadFolderValue(settingsFile, schema::watch::kSection, schema::watch::kPath,
                          folderNumber, folderPath))
         return 0;
 
     DWORD attributes = GetFileAttributesA(folderPath);
-    if (attributes == INVALID_FILE_ATTRIBUTES) EndForMissingFolder(folderNumber, folderPath);
+    if (attributes == INVALID_FILE_ATTRIBUTES) return EndForMissingFolder(folderNumber, folderPath);
     if (attributes & FILE_ATTRIBUTE_OFFLINE) {
         WriteLog(folderPath, " フォルダーがオフラインです", "", "このフォルダーの監視はできません。", 0,
-                 kFolderNotWatchable);
+                 result_code::kFolderNotWatchable);
         return 1;
     }
 

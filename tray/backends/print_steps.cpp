@@ -1,4 +1,4 @@
-#include "tray/print_steps.h"
+#include "tray/backends/print_steps.h"
 
 #include <windows.h>
 
@@ -7,7 +7,7 @@
 #include "common/settings_file.h"
 #include "common/settings_schema.h"
 #include "common/window_messages.h"
-#include "tray/daily_log.h"
+#include "tray/engine/daily_log.h"
 
 // Every back-end's "Wait" key has the same name and range.
 static_assert(schema::pdf::kWaitMax == schema::image::kWaitMax &&
@@ -21,7 +21,12 @@ std::string TraySettingsFolderFile(const char* fileName)
     return path;
 }
 
-std::string TraySettingsFile() { return TraySettingsFolderFile(schema::kSettingsFileName); }
+std::string TraySettingsFile()
+{
+    char path[schema::kPathSize];
+    if (!settings::SettingsFilePath(path, kTrayCaption)) return std::string();
+    return path;
+}
 
 int WriteFileNote(const char* path, const char* printer, const char* message, int size,
                   int code)

@@ -2,7 +2,7 @@
 // exist, opens the day's file for appending, writes the whole line with one write and closes
 // it. One write to a file opened with append-only access lands whole at the end, so lines of
 // the twelve watch threads never interleave inside a line.
-#include "tray/daily_log.h"
+#include "tray/engine/daily_log.h"
 
 #include <windows.h>
 #include <shlobj.h>
@@ -14,6 +14,7 @@
 #include <string>
 
 #include "common/bounded_text.h"
+#include "common/result_codes.h"
 #include "common/seams.h"
 #include "common/settings_file.h"
 #include "common/settings_schema.h"
@@ -42,7 +43,7 @@ std::string Format(const char* format, ...)
 
 bool SettingsPath(char* path)
 {
-    return settings::SettingsFolderFile(schema::kSettingsFileName, path, kTrayCaption);
+    return settings::SettingsFilePath(path, kTrayCaption);
 }
 
 // Creates `folder` unless it exists; a failure shows `failureText`.
@@ -69,8 +70,11 @@ bool PrepareLogFolder(char* folder)
 
 const char* StatusWord(int code)
 {
-    if (code == 0 || code == 1 || code == -1) return "OK";
-    if (code == 1002 || code == 1003) return "警告";
+    if (code == result_code::kPrinted || code == result_code::kNotPrinted ||
+        code == result_code::kInformation)
+        return "OK";
+    if (code == result_code::kNotPrintable || code == result_code::kDownloadInProgress)
+        return "警告";
     return code > 0 ? "NG!" : "警告";
 }
 

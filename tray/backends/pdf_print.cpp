@@ -1,7 +1,7 @@
 // The PDF back-end: refuses the two virtual printers, waits the configured delay and until the
 // file can be read, runs the folder's PDF program hidden and turns its exit code into the
 // file's result. Acrobat Reader is driven through adobe.bat, written here for every print.
-#include "tray/pdf_print.h"
+#include "tray/backends/pdf_print.h"
 
 #include <windows.h>
 
@@ -12,17 +12,18 @@
 #include "common/command_line.h"
 #include "common/kolt_pdf_command.h"
 #include "common/print_program_kind.h"
+#include "common/result_codes.h"
 #include "common/seams.h"
 #include "common/settings_file.h"
 #include "common/settings_schema.h"
 #include "common/sumatra_command.h"
 #include "common/system_text.h"
 #include "common/window_messages.h"
-#include "tray/daily_log.h"
-#include "tray/file_pipeline.h"
-#include "tray/print_steps.h"
-#include "tray/process_runner.h"
-#include "tray/script_file.h"
+#include "tray/engine/daily_log.h"
+#include "tray/backends/readable_file.h"
+#include "tray/backends/print_steps.h"
+#include "tray/backends/process_runner.h"
+#include "tray/backends/script_file.h"
 
 namespace {
 
@@ -106,14 +107,14 @@ bool WaitUntilReadable(int retry, const char* path, const char* printer)
         SleepFor(kReadableRetryMs);
         --left;
         if (left == 0) {
-            WriteFileNote(path, printer, "待機時間タイムアウト", 0, 1013);
+            WriteFileNote(path, printer, "待機時間タイムアウト", 0, result_code::kReadableTimeOut);
             return false;
         }
     }
     return true;
 }
 
-void WaitForPdfProgram(ChildProcess& program)
+void WaitForPdfProgram(seams::Process& program)
 {
     if (program.WaitForExit()) return;
     DWORD error = GetLastError();
@@ -121,7 +122,7 @@ void WaitForPdfProgram(ChildProcess& program)
     ShowBox("待機に失敗しました。", "WaitForSingleObject", MB_OK);
 }
 
-void CloseProgramHandles(ChildProcess& program)
+void CloseProgramHandles(seams::Process& program)
 {
     if (!program.CloseThread())
         ShowBox("CloseHandle(pinfo.hThread) に失敗しました。", kTrayCaption, MB_OK);
@@ -158,27 +159,27 @@ int ResultOfExitCode(PrintProgramKind kind, int exitCode, int retry, const char*
 int PrintPdf(int folderNumber, const char* printer, const char* pdfProgram,
              const char* printSettings, int optionsDisabled, const char* path)
 {
-    if (RefuseVirtualPrinter(printer)) return -1;
+    if (RefuseVirtualPrinter(printer)) return result_code::kNotStarted;
     const PrintProgramKind kind = PdfProgramKind(pdfProgram);
     const std::string command = PdfCommandLine(kind, folderNumber, printer, pdfProgram,
                                                printSettings, optionsDisabled, path);
     const int retry = ReadRetry();
     WaitBeforePrint(schema::pdf::kSection, schema::pdf::kWait, path, printer);
-    if (!WaitUntilReadable(retry, path, printer)) return 1;
+    if (!WaitUntilReadable(retry, path, printer)) return result_code::kNotPrinted;
 
     const int size = GetReadableFileSize(path);
     WriteFileNote(path, printer, "印刷を開始 ・・・", size, 0);
-    ChildProcess program;
-    if (!program.StartHidden(command)) {
+    std::unique_ptr<seams::Process> program = seams::Get().StartProcess(command, SW_HIDE);
+    if (!program) {
         ShowBox("PDF印刷アプリケーションを起動できません。", kTrayCaption, MB_OK);
-        return -1;
+        return result_code::kNotStarted;
     }
     SleepFor(1000);
     if (kind == PrintProgramKind::AcrobatReader || kind == PrintProgramKind::FoxitReader)
         SleepFor(1000);
-    WaitForPdfProgram(program);
+    WaitForPdfProgram(*program);
 
-    const int exitCode = program.ExitCode();
+    const int exitCode = program->ExitCode();
     if (exitCode == static_cast<int>(EXIT_ALREADY_RUNNING)) {
         ShowAlreadyRunningBox();
         return 0;
@@ -186,7 +187,7 @@ int PrintPdf(int folderNumber, const char* printer, const char* pdfProgram,
     if (kind == PrintProgramKind::BuiltInPdfTool && exitCode != 0)
         WriteFileNote(path, printer, "印刷できないファイルです。", size,
                       static_cast<int>(0u - static_cast<unsigned>(exitCode)));
-    CloseProgramHandles(program);
+    CloseProgramHandles(*program);
     if (kind == PrintProgramKind::AcrobatReader) {
         SleepFor(1000);
         DeleteFileA(AdobeBatchPath().c_str());

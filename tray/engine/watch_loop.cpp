@@ -6,33 +6,33 @@
 // ReadDirectoryChangesW runs on a handle that stays open for the life of the loop; when the
 // folder goes away, the wait fails, and the loop pauses with a growing step before it tries
 // again.
-#include "tray/watch_loop.h"
+#include "tray/engine/watch_loop.h"
 
 #include <cstddef>
 #include <cstring>
 #include <string>
 
 #include "common/bounded_text.h"
+#include "common/print_program_kind.h"
+#include "common/result_codes.h"
+#include "common/scoped_handles.h"
 #include "common/seams.h"
 #include "common/settings_file.h"
 #include "common/settings_schema.h"
 #include "common/sjis_text.h"
 #include "common/system_text.h"
+#include "common/window_by_title.h"
 #include "common/window_messages.h"
-#include "tray/daily_log.h"
-#include "tray/entry_filter.h"
-#include "tray/file_pipeline.h"
-#include "common/scoped_handles.h"
+#include "tray/engine/daily_log.h"
+#include "tray/engine/entry_filter.h"
+#include "tray/backends/readable_file.h"
+#include "tray/engine/file_pipeline.h"
 
 namespace {
 
 constexpr DWORD kChangeBufferBytes = 10000;
 constexpr DWORD kWatchedChanges = FILE_NOTIFY_CHANGE_FILE_NAME | FILE_NOTIFY_CHANGE_ATTRIBUTES |
                                   FILE_NOTIFY_CHANGE_SIZE | FILE_NOTIFY_CHANGE_LAST_WRITE;
-constexpr int kVanishedFile = -10;
-constexpr int kFolderNotWatchable = 1014;
-constexpr int kWaitingForRecovery = 1024;
-constexpr int kInformation = -1;
 constexpr const char kRecoveryText[] = "  Waiting for recovery ...";
 constexpr const char kAcrobatWindowTitle[] = "Adobe Acrobat Reader DC";
 // wcstombs_s reports these for a character it cannot convert and for a cut name.
@@ -41,7 +41,7 @@ constexpr int kConversionTruncated = 80;
 
 void SettingsPath(char* path)
 {
-    settings::SettingsFolderFile(schema::kSettingsFileName, path, kTrayCaption);
+    settings::SettingsFilePath(path, kTrayCaption);
 }
 
 int ReadPdfOnly()
@@ -53,8 +53,8 @@ int ReadPdfOnly()
 
 HWND FindNotifyWindow(int folderNumber)
 {
-    return FindWindowA(nullptr, folderNumber == 0 ? kSettingsWindowTitle
-                                                  : kMultiFolderWindowTitle);
+    return seams::Get().FindTopWindow(folderNumber == 0 ? kSettingsWindowTitle
+                                                        : kMultiFolderWindowTitle);
 }
 
 // Holds the processing mutex for one file; the destructor gives it back.
@@ -102,19 +102,19 @@ void LogVanishedFile(const WatchBuffers& watch, const std::string& baseName)
     char todo[schema::printed::kTodoSize];
     settings::ReadText(settingsFile, schema::printed::kSection, schema::printed::kTodo, "", todo,
                        sizeof todo);
-    WriteLog(watch.folderPath, baseName.c_str(), watch.printer, todo, 0, kVanishedFile);
+    WriteLog(watch.folderPath, baseName.c_str(), watch.printer, todo, 0, result_code::kVanished);
 }
 
 void ProcessUnderMutex(const WatchBuffers& watch, const char* fileName, const char* fullPath,
                        int debugOn, HWND notifyWindow)
 {
     WriteDebugLine(debugOn, fullPath, "", watch.printer,
-                   "*Debug* ファイルを検知しました。 ** Mutex = ON", 0, kInformation);
+                   "*Debug* ファイルを検知しました。 ** Mutex = ON", 0, result_code::kInformation);
     ProcessingLock lock(fullPath, watch.printer, debugOn);
     ProcessFile(watch.folderNumber, watch.folderPath, fileName, watch.printer, watch.pdfProgram,
                 watch.imageProgram);
     WriteDebugLine(debugOn, fullPath, "", watch.printer,
-                   "*Debug* ファイルの処理を終了 ** Mutex = OFF", 0, kInformation);
+                   "*Debug* ファイルの処理を終了 ** Mutex = OFF", 0, result_code::kInformation);
     if (notifyWindow) PostMessageA(notifyWindow, WM_FILE_PRINTED, watch.folderNumber, 0);
 }
 
@@ -203,10 +203,8 @@ private:
 
 void CloseAcrobatReader(const char* pdfProgram)
 {
-    std::string baseName = SplitPath(pdfProgram).baseName;
-    if (baseName != "AcroRd32" && baseName != "Acrobat") return;
-    HWND acrobat = FindWindowA(nullptr, kAcrobatWindowTitle);
-    if (acrobat) SendMessageA(acrobat, WM_CLOSE, 0, 0);
+    if (PdfProgramKind(pdfProgram) != PrintProgramKind::AcrobatReader) return;
+    SendToTitle(kAcrobatWindowTitle, WM_CLOSE, 0, 0);
 }
 
 // The record's name in Shift-JIS, cut to 259 bytes at a whole character. `code` is 0, or the
@@ -248,8 +246,8 @@ void LogWaitFailure(int folderNumber, const char* folderPath, const char* printe
     FormatText(text, sizeof text, "フォルダー# %d の監視に失敗しました。: %s", folderNumber,
                SystemErrorText(error).c_str());
     WriteLog(folderPath, text, printer, "フォルダーの監視に失敗しました。", 0,
-             kFolderNotWatchable);
-    WriteLog(folderPath, kRecoveryText, "", text, 0, kWaitingForRecovery);
+             result_code::kFolderNotWatchable);
+    WriteLog(folderPath, kRecoveryText, "", text, 0, result_code::kWaitingForRecovery);
 }
 
 DWORD BackOff::NextPauseMilliseconds()
@@ -305,7 +303,7 @@ bool ScanFolder(int folderNumber, char* folderPath, char* printer, char* pdfProg
     ScopedFind listing(FindFirstFileA(searchPattern, &entry));
     if (!listing.IsValid()) {
         std::string message = SystemErrorText(GetLastError()) + " " + searchPattern;
-        WriteLog(folderPath, kRecoveryText, "", message.c_str(), 0, kWaitingForRecovery);
+        WriteLog(folderPath, kRecoveryText, "", message.c_str(), 0, result_code::kWaitingForRecovery);
         return false;
     }
     const WatchBuffers watch{folderNumber, folderPath, printer, pdfProgram, imageProgram};

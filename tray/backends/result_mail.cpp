@@ -6,7 +6,7 @@
 // here-string, so "$(...)", "$name" and backticks stay text. The password never stands in the
 // script in clear: it is written in the current user's DPAPI-protected form, the hex text that
 // ConvertTo-SecureString reads without -AsPlainText.
-#include "tray/result_mail.h"
+#include "tray/backends/result_mail.h"
 
 #include <windows.h>
 #include <wincrypt.h>
@@ -15,18 +15,18 @@
 #include <vector>
 
 #include "common/bounded_text.h"
+#include "common/result_codes.h"
 #include "common/seams.h"
 #include "common/settings_file.h"
 #include "common/settings_schema.h"
 #include "common/sjis_text.h"
-#include "tray/print_steps.h"
-#include "tray/script_file.h"
-#include "tray/shell_verb.h"
+#include "tray/backends/print_steps.h"
+#include "tray/backends/script_file.h"
+#include "tray/backends/shell_verb.h"
 
 namespace {
 
 constexpr DWORD kAfterLaunchMs = 1000;
-constexpr int kMovedFailedResult = 1011;  // printed, but the move into 印刷済み gave up
 
 std::string FirstBodyLine(int result)
 {
@@ -36,7 +36,7 @@ std::string FirstBodyLine(int result)
                now.wHour, now.wMinute, now.wSecond);
     if (result == 0)
         AppendText(line, " - プリンターに出力されました。");
-    else if (result == kMovedFailedResult)
+    else if (result == result_code::kMoveGaveUp)
         AppendText(line, " - 印刷済みファイルを移動できませんでした。");
     else
         AppendText(line, " - 印刷が失敗しました。");

@@ -1,19 +1,20 @@
 // User print commands: a command template per extension in Command.ini, written by the user,
 // run hidden in place of every other back-end.
-#include "tray/user_command.h"
+#include "tray/backends/user_command.h"
 
 #include <cstring>
 #include <string>
 
 #include "common/bounded_text.h"
 #include "common/command_line.h"
+#include "common/result_codes.h"
 #include "common/seams.h"
 #include "common/settings_file.h"
 #include "common/settings_schema.h"
 #include "common/sjis_text.h"
 #include "common/window_messages.h"
-#include "tray/print_steps.h"
-#include "tray/process_runner.h"
+#include "tray/backends/print_steps.h"
+#include "tray/backends/process_runner.h"
 
 namespace {
 
@@ -104,11 +105,11 @@ int PrintWithCommand(char* printer, const char* commandTemplate, const char* pat
 {
     if (!HasPlaceholder(commandTemplate)) {
         ShowBox("コマンドラインの書式が正しくありません。", kTrayCaption, MB_OK);
-        return -1;
+        return result_code::kNotStarted;
     }
     TakeCommandFilePrinter(printer);
     std::string command;
-    if (!FillTemplate(commandTemplate, printer, path, &command)) return -1;
+    if (!FillTemplate(commandTemplate, printer, path, &command)) return result_code::kNotStarted;
 
     return RunPrintProgram(
         command,

@@ -6,7 +6,7 @@
 #include <shellapi.h>
 
 #include "framework/wnd.h"
-#include "tray/tray_platform.h"
+#include "tray/app/tray_platform.h"
 
 class CMainWnd : public CWnd {
 public:

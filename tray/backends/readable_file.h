@@ -1,9 +1,5 @@
+// What the back-ends and the pipeline ask of a file before they print it.
 #pragma once
-
-// Prints one file and disposes of it; the buffers (260 bytes each) are the watch thread's and
-// are refilled from the settings file here.
-int ProcessFile(int folderNumber, char* folderPath, const char* fileName, char* printer,
-                char* pdfProgram, char* imageProgram);
 
 // Size of a file opened for reading while sharing only reading; 0 when it cannot be opened,
 // -1 when its size cannot be read.

@@ -1,4 +1,4 @@
-#include "tray/printed_memory.h"
+#include "tray/engine/printed_memory.h"
 
 #include <map>
 #include <mutex>

@@ -1,4 +1,4 @@
-#include "tray/tray_window.h"
+#include "tray/backends/tray_window.h"
 
 #include <atomic>
 

@@ -1,4 +1,4 @@
-#include "tray/script_file.h"
+#include "tray/backends/script_file.h"
 
 #include <windows.h>
 

@@ -2,7 +2,7 @@
 // processing mutex. The Windows default printer is swapped only around back-ends that print
 // on the default printer, and only one file at a time changes it, because the mutex covers
 // the whole pipeline.
-#include "tray/file_pipeline.h"
+#include "tray/engine/file_pipeline.h"
 
 #include <windows.h>
 #include <winspool.h>
@@ -11,30 +11,26 @@
 #include <string>
 
 #include "common/bounded_text.h"
+#include "common/print_program_kind.h"
+#include "common/result_codes.h"
 #include "common/seams.h"
 #include "common/settings_file.h"
 #include "common/settings_schema.h"
 #include "common/sjis_text.h"
 #include "common/system_text.h"
 #include "common/window_messages.h"
-#include "tray/daily_log.h"
-#include "tray/disposition.h"
-#include "tray/folder_settings.h"
-#include "tray/image_print.h"
-#include "tray/pdf_print.h"
-#include "tray/printed_memory.h"
-#include "tray/result_mail.h"
-#include "common/scoped_handles.h"
-#include "tray/shell_print.h"
-#include "tray/user_command.h"
+#include "tray/backends/readable_file.h"
+#include "tray/engine/daily_log.h"
+#include "tray/engine/disposition.h"
+#include "tray/engine/folder_settings.h"
+#include "tray/backends/image_print.h"
+#include "tray/backends/pdf_print.h"
+#include "tray/engine/printed_memory.h"
+#include "tray/backends/result_mail.h"
+#include "tray/backends/shell_print.h"
+#include "tray/backends/user_command.h"
 
 namespace {
-
-constexpr int kNeverPrinted = 1000;
-constexpr int kTemporaryFile = 1001;
-constexpr int kNotPrintable = 1002;
-constexpr int kDownloadInProgress = 1003;
-constexpr int kEmptyFile = 1012;
 
 bool IsOneOf(const std::string& extension, std::initializer_list<const char*> list)
 {
@@ -75,8 +71,8 @@ bool KeepsDefaultPrinter(const Run& run, int pdfOnly)
 {
     if (pdfOnly != 0 || run.extension == ".pdf") return true;
     if (!IsOneOf(run.extension, {".jpg", ".png", ".tif", ".bmp", ".jpeg", ".gif"})) return false;
-    return std::strcmp(run.imageProgram, schema::kBuiltInImageMarker) == 0 ||
-           SplitPath(run.imageProgram).baseName == "KoltImgPrint";
+    const PrintProgramKind kind = ImageProgramKind(run.imageProgram);
+    return kind == PrintProgramKind::BuiltInImage || kind == PrintProgramKind::ImageTool;
 }
 
 // Makes `printer` the Windows default; 0, or the error code after the box.
@@ -91,7 +87,7 @@ DWORD SetDefaultPrinterOrBox(const char* printer, const char* caption)
 // The back-end choice; `untouched` is set when PDF-only mode leaves the file alone.
 int PrintWithBackEnd(Run& run, int pdfOnly, int size, bool* untouched)
 {
-    int result = size == 0 ? kEmptyFile : 0;
+    int result = size == 0 ? result_code::kEmptyFile : 0;
     char commandTemplate[schema::kPathSize] = "";
     if (GetUserCommand(run.fullPath, commandTemplate) > 0)
         return PrintWithCommand(run.printer, commandTemplate, run.fullPath);
@@ -102,17 +98,17 @@ int PrintWithBackEnd(Run& run, int pdfOnly, int size, bool* untouched)
     }
     if (pdfOnly != 0) {
         if (BeginsWithOfficeOrImage(run.extension)) *untouched = true;
-        return kNotPrintable;
+        return result_code::kNotPrintable;
     }
     if (IsOneOf(run.extension, {".jpg", ".jpeg", ".png", ".bmp", ".tif", ".emf", ".gif"})) {
         if (run.imageProgram[0] == '\0') return PrintWithShell(run.printer, run.fullPath);
         return PrintImage(run.folderNumber, run.printer, run.imageProgram, run.printSettings,
                           run.optionsDisabled, run.fullPath);
     }
-    if (IsOneOf(run.extension, {".db", ".ini", ".lnk"})) return kNeverPrinted;
-    if (run.extension == ".tmp") return kTemporaryFile;
-    if (IsOneOf(run.extension, {".partial", ".pdf~lock"})) return kNotPrintable;
-    if (run.extension == ".crdownload") return kDownloadInProgress;
+    if (IsOneOf(run.extension, {".db", ".ini", ".lnk"})) return result_code::kDatabaseFile;
+    if (run.extension == ".tmp") return result_code::kTemporaryFile;
+    if (IsOneOf(run.extension, {".partial", ".pdf~lock"})) return result_code::kNotPrintable;
+    if (run.extension == ".crdownload") return result_code::kDownloadInProgress;
     if (size != 0) return PrintWithShell(run.printer, run.fullPath);
     return result;
 }
@@ -160,7 +156,7 @@ int ProcessFile(int folderNumber, char* folderPath, const char* fileName, char* 
                 char* pdfProgram, char* imageProgram)
 {
     Run run{folderNumber, folderPath, printer, pdfProgram, imageProgram, "", "", {}, {}};
-    settings::SettingsFolderFile(schema::kSettingsFileName, run.settingsFile, kTrayCaption);
+    settings::SettingsFilePath(run.settingsFile, kTrayCaption);
     if (!FormatText(run.fullPath, sizeof run.fullPath, "%s\\%s", folderPath, fileName)) {
         WriteLog(folderPath, fileName, printer, kPathTooLongMessage, 0,
                  ERROR_FILENAME_EXCED_RANGE);
@@ -200,7 +196,7 @@ int ProcessFile(int folderNumber, char* folderPath, const char* fileName, char* 
 
     char actionText[schema::printed::kTodoSize];
     ReadActionText(run, actionText);
-    if (ReadMailSwitch(run, schema::mail::kSendMail) != 0 && result != kNotPrintable &&
+    if (ReadMailSwitch(run, schema::mail::kSendMail) != 0 && result != result_code::kNotPrintable &&
         (ReadMailSwitch(run, schema::mail::kErrOnly) == 0 || result != 0)) {
         std::string mailName = MailName(run);
         SendResultMail(result, run.settingsFile, folderPath, mailName.c_str(), printer,
@@ -223,19 +219,4 @@ int ProcessFile(int folderNumber, char* folderPath, const char* fileName, char* 
     else
         ForgetPrintedFile(folderNumber, run.fullPath);
     return outcome.pipelineResult;
-}
-
-int GetReadableFileSize(const char* path)
-{
-    ScopedHandle file(CreateFileA(path, GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING,
-                                  FILE_ATTRIBUTE_NORMAL, nullptr));
-    if (!file.IsValid()) return 0;
-    DWORD size = GetFileSize(file.Get(), nullptr);
-    if (size == INVALID_FILE_SIZE) {
-        DWORD error = GetLastError();
-        if (ReadDebugFlag() != 0)
-            WriteLog(path, "", SystemErrorText(error).c_str(),
-                     ":ファイルサイズを取得できません。", 0, static_cast<int>(error));
-    }
-    return static_cast<int>(size);
 }

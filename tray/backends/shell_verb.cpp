@@ -1,10 +1,10 @@
-#include "tray/shell_verb.h"
+#include "tray/backends/shell_verb.h"
 
 #include <shellapi.h>
 
 #include "common/seams.h"
 #include "common/system_text.h"
-#include "tray/tray_window.h"
+#include "tray/backends/tray_window.h"
 
 DWORD RunShellVerb(const char* verb, const char* path)
 {
@@ -15,7 +15,7 @@ DWORD RunShellVerb(const char* verb, const char* path)
     execute.lpVerb = verb;
     execute.lpFile = path;
     execute.nShow = SW_HIDE;
-    if (ShellExecuteExA(&execute)) return 0;
+    if (seams::Get().ShellRunEx(&execute)) return 0;
     DWORD error = GetLastError();
     // Wine reports a missing association as SE_ERR_NOASSOC with ERROR_BAD_EXE_FORMAT.
     if (error == ERROR_NO_ASSOCIATION ||

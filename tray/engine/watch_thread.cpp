@@ -1,10 +1,10 @@
 // One thread per watched folder. Each owns its folder's settings record on its own stack for
 // its whole life; the record's buffers are handed to the watch loop, whose per-file re-read
 // refreshes them.
-#include "tray/watch_thread.h"
+#include "tray/engine/watch_thread.h"
 
-#include "tray/folder_settings.h"
-#include "tray/watch_loop.h"
+#include "tray/engine/folder_settings.h"
+#include "tray/engine/watch_loop.h"
 
 void WatchWorker(LPVOID parameter, int folderNumber)
 {

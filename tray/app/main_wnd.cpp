@@ -1,29 +1,27 @@
-#include "tray/main_wnd.h"
+#include "tray/app/main_wnd.h"
 
 #include <string>
 
 #include "common/bounded_text.h"
+#include "common/child_process.h"
+#include "common/program_names.h"
 #include "common/seams.h"
 #include "common/settings_file.h"
 #include "common/settings_schema.h"
 #include "common/sjis_text.h"
 #include "common/watched_folder.h"
+#include "common/window_by_title.h"
 #include "common/window_messages.h"
 #include "framework/win_app.h"
 #include "resources/tray_resource.h"
-#include "tray/tray_window.h"
+#include "tray/backends/tray_window.h"
 
 namespace {
 
 constexpr char kWindowName[] = "見えないメインウィンドウ";
-constexpr char kSettingsProgram[] = "OvelinUI.exe";
-constexpr char kFileSortProgram[] = "Darnevo.exe";
 constexpr DWORD kIconRetryMs = 4000;
 
-constexpr char kSettingsStartFailed[] = "オヴェリンの設定プログラムを起動できません。";
-constexpr char kSettingsRunning[] = "設定ウインドウは実行中です。";
 constexpr char kNoPrinter[] = "プリンター名を取得できません。";
-constexpr char kFileSortStartFailed[] = "「ダルネヴォ」を起動できません。";
 
 // The registered "TaskbarCreated" message, kept for the life of the program.
 UINT g_taskbarCreated = 0;
@@ -31,7 +29,7 @@ UINT g_taskbarCreated = 0;
 std::string SettingsFile()
 {
     char path[schema::kPathSize] = "";
-    settings::SettingsFolderFile(schema::kSettingsFileName, path, kTrayCaption);
+    settings::SettingsFilePath(path, kTrayCaption);
     return path;
 }
 
@@ -40,11 +38,6 @@ std::string ReadSetting(const std::string& file, const char* section, const char
     char value[schema::kPathSize] = "";
     settings::ReadText(file.c_str(), section, key, "", value, sizeof value);
     return value;
-}
-
-void PostCloseTo(const char* title)
-{
-    if (HWND window = ::FindWindowA(nullptr, title)) ::PostMessageA(window, WM_CLOSE, 0, 0);
 }
 
 }  // namespace
@@ -89,7 +82,7 @@ void CMainWnd::InitTray()
                         schema::proc::kVersionText);
 
     char computer[schema::kComputerNameSize] = {};
-    if (!platform_.ComputerName(computer, sizeof computer)) {
+    if (!seams::Get().ReadComputerName(computer, sizeof computer)) {
         ShowBox("コンピューター名を取得できません。", kTrayCaption, MB_ICONERROR);
         return;
     }
@@ -198,11 +191,11 @@ HMENU CMainWnd::TrackTrayMenu()
 
 void CMainWnd::OnExit()
 {
-    PostCloseTo(kSettingsWindowTitle);
-    PostCloseTo(kMultiFolderWindowTitle);
-    PostCloseTo(kVersionCheckerWindowTitle);
+    PostCloseToTitle(kSettingsWindowTitle);
+    PostCloseToTitle(kMultiFolderWindowTitle);
+    PostCloseToTitle(kVersionCheckerWindowTitle);
     if (ShowBox("オヴェリンを終了します。", kTrayCaption, MB_OKCANCEL) == IDCANCEL) return;
-    PostCloseTo(kMailSettingsWindowTitle);
+    PostCloseToTitle(kMailSettingsWindowTitle);
 
     char mailLauncher[schema::kPathSize] = "";
     if (settings::SettingsFolderFile(schema::kMailLauncherName, mailLauncher, kTrayCaption)) {
@@ -213,7 +206,7 @@ void CMainWnd::OnExit()
     if (!folder.empty() && ComputerNameFilePath(folder.c_str(), computerFile)) {
         ::DeleteFileA(computerFile);
     }
-    PostCloseTo(kFileSortWindowTitle);
+    PostCloseToTitle(kFileSortWindowTitle);
     PostMessage(WM_CLOSE);
 }
 
@@ -221,13 +214,13 @@ void CMainWnd::OnExit()
 // a program that cannot be started or that ended at once as already running.
 bool CMainWnd::RunSettingsProgram(bool waitForIt)
 {
-    DWORD exitCode = 0;
-    if (!platform_.StartProgram(kSettingsProgram, SW_SHOW, waitForIt, &exitCode)) {
-        ShowBox(kSettingsStartFailed, kTrayCaption, MB_OK);
+    const ProgramRun run = RunProgram(kSettingsProgramFile, SW_SHOW, waitForIt);
+    if (!run.started) {
+        ShowBox(kSettingsStartFailedText, kTrayCaption, MB_OK);
         return false;
     }
-    if (exitCode == EXIT_ALREADY_RUNNING) {
-        ShowBox(kSettingsRunning, kTrayCaption, MB_OK);
+    if (run.exitCode == static_cast<int>(EXIT_ALREADY_RUNNING)) {
+        ShowBox(kSettingsRunningText, kTrayCaption, MB_OK);
         return false;
     }
     return true;
@@ -256,10 +249,10 @@ void CMainWnd::OnFileSort()
 {
     char self[MAX_PATH] = "";
     ::GetModuleFileNameA(nullptr, self, sizeof self);
-    std::string program = SplitPath(self).folder + kFileSortProgram;
-    if (platform_.ShellOpen(program.c_str()) <= 32) {
-        ShowBox(kFileSortStartFailed, kTrayCaption, MB_OK);
-    }
+    std::string program = SplitPath(self).folder + kFileSortProgramFile;
+    if (seams::Get().ShellRun(nullptr, "open", program.c_str(), nullptr, nullptr,
+                              SW_SHOWNORMAL) <= 32)
+        ShowBox(kFileSortStartFailedText, kTrayCaption, MB_OK);
 }
 
 // Nothing to decide: the item stays enabled.

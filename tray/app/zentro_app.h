@@ -12,8 +12,8 @@
 #include "common/scoped_handles.h"
 #include "framework/win_app.h"
 #include "framework/win_thread.h"
-#include "tray/main_wnd.h"
-#include "tray/tray_platform.h"
+#include "tray/app/main_wnd.h"
+#include "tray/app/tray_platform.h"
 
 // The id after "-waitterminate" or "/waitterminate" (any case) among `arguments` (those after
 // the program name); the last one given counts, 0 when none.

@@ -1,9 +1,11 @@
-#include "tray/zentro_app.h"
+#include "tray/app/zentro_app.h"
 
 #include <cstdlib>
 #include <cstring>
 
 #include "common/bounded_text.h"
+#include "common/child_process.h"
+#include "common/program_names.h"
 #include "common/seams.h"
 #include "common/settings_file.h"
 #include "common/system_text.h"
@@ -12,8 +14,6 @@
 namespace {
 
 constexpr char kInstanceMutexName[] = "Global\\Ovelin.exe";
-constexpr char kStartupWindowProgram[] = "Glimra.exe";
-constexpr char kFileSortProgram[] = "Darnevo.exe";
 constexpr char kWaitTerminateOption[] = "waitterminate";
 constexpr DWORD kWaitTerminateMs = 10000;
 constexpr char kDefaultPrinterCaption[] = "オヴェリン - E003";
@@ -63,7 +63,7 @@ BOOL CZentroApp::InitInstance()
     if (!WaitForPreviousProcess()) return FALSE;
     if (!TakeInstanceMutex()) return FALSE;
     if (!settings::EnsureSettingsFolder(kTrayCaption) ||
-        !settings::SettingsFolderFile(schema::kSettingsFileName, settingsFile_, kTrayCaption)) {
+        !settings::SettingsFilePath(settingsFile_, kTrayCaption)) {
         ShowBox("AppData\\Ovelin フォルダーを作成できません。", kTrayCaption, MB_ICONERROR);
         return FALSE;
     }
@@ -123,7 +123,7 @@ void CZentroApp::ShowStartupWindow()
         return;
     }
     settings::WriteText(settingsFile_, schema::other::kSection, schema::other::kDisableSplash, "0");
-    if (platform_.StartProgram(kStartupWindowProgram, SW_SHOWMINIMIZED, true, nullptr)) return;
+    if (RunProgram(kStartupWindowProgramFile, SW_SHOWMINIMIZED, true).started) return;
     ShowBox("スプラッシュウインドウを起動できません。\n「設定」->「その他の設定」->「スタートアップに"
             "登録する」のチェックを入れなおしてください。\n\n回復しない場合は再インストール（上書き可）"
             "してください。",
@@ -141,7 +141,7 @@ bool CZentroApp::WaitStartupDelay()
     } else if (delay < schema::other::kStartupDelayMin || delay > schema::other::kStartupDelayMax) {
         ShowBox("StartupDelay は １ ～ 300 (秒) に設定する必要があります。", kTrayCaption,
                 MB_ICONERROR);
-        platform_.EndProcess(0);
+        seams::Get().EndProcess(0);
         return false;
     }
     SleepFor(static_cast<DWORD>(delay) * 1000);
@@ -155,10 +155,9 @@ void CZentroApp::StartFileSortProgram()
         return;
     bool minimized = settings::ReadInt(settingsFile_, schema::filesort::kSection,
                                        schema::filesort::kMinimize, 0) != 0;
-    if (!platform_.StartProgram(kFileSortProgram, minimized ? SW_SHOWMINIMIZED : SW_SHOWNORMAL,
-                                false, nullptr)) {
-        ShowBox("「ダルネヴォ」を起動できません。", kTrayCaption, MB_OK);
-    }
+    if (!RunProgram(kFileSortProgramFile, minimized ? SW_SHOWMINIMIZED : SW_SHOWNORMAL, false)
+             .started)
+        ShowBox(kFileSortStartFailedText, kTrayCaption, MB_OK);
 }
 
 bool CZentroApp::RecordDefaultPrinter(DWORD* error)

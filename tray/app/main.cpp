@@ -1,7 +1,7 @@
 // Ovelin.exe: the tray monitor.
 #include <windows.h>
 
-#include "tray/zentro_app.h"
+#include "tray/app/zentro_app.h"
 
 CZentroApp theApp;
 

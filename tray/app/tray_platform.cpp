@@ -1,11 +1,9 @@
-#include "tray/tray_platform.h"
+#include "tray/app/tray_platform.h"
 
 #include <winspool.h>
 
-
 #include "common/scoped_handles.h"
-#include "tray/process_runner.h"
-#include "tray/watch_thread.h"
+#include "tray/engine/watch_thread.h"
 
 ProcessWait TrayPlatform::WaitForProcessEnd(DWORD processId, DWORD timeout)
 {
@@ -15,18 +13,6 @@ ProcessWait TrayPlatform::WaitForProcessEnd(DWORD processId, DWORD timeout)
         return ProcessWait::StillRunning;
     }
     return ProcessWait::Ended;
-}
-
-bool TrayPlatform::StartProgram(const char* commandLine, WORD show, bool wait, DWORD* exitCode)
-{
-    ChildProcess program;
-    if (!program.Start(commandLine, show)) return false;
-    if (wait) {
-        program.WaitForInputIdle();
-        program.WaitForExit();
-    }
-    if (exitCode != nullptr) *exitCode = static_cast<DWORD>(program.ExitCode());
-    return true;
 }
 
 bool TrayPlatform::DefaultPrinter(char* buffer, DWORD size, DWORD* error)
@@ -42,13 +28,6 @@ std::unique_ptr<CWinThread> TrayPlatform::StartWatchThread(int folderNumber, LPV
                           0, nullptr);
 }
 
-void TrayPlatform::EndProcess(UINT exitCode) { ::ExitProcess(exitCode); }
-
-bool TrayPlatform::ComputerName(char* buffer, DWORD size)
-{
-    return ::GetComputerNameA(buffer, &size) != 0;
-}
-
 BOOL TrayPlatform::NotifyIcon(DWORD message, NOTIFYICONDATAA* data)
 {
     return ::Shell_NotifyIconA(message, data);
@@ -57,10 +36,4 @@ BOOL TrayPlatform::NotifyIcon(DWORD message, NOTIFYICONDATAA* data)
 void TrayPlatform::TrackMenu(HMENU popup, int x, int y, HWND owner)
 {
     ::TrackPopupMenu(popup, 0, x, y, 0, owner, nullptr);
-}
-
-INT_PTR TrayPlatform::ShellOpen(const char* path)
-{
-    return reinterpret_cast<INT_PTR>(
-        ::ShellExecuteA(nullptr, "open", path, nullptr, nullptr, SW_SHOWNORMAL));
 }

@@ -1,7 +1,7 @@
 // The image back-end: runs the folder's image program hidden and waits for it. Unlike PDF
 // printing it refuses no printer, has no readability wait and knows no retry; only a program
 // that cannot be started and the exit code 2 count as not printed.
-#include "tray/image_print.h"
+#include "tray/backends/image_print.h"
 
 #include <string>
 
@@ -11,9 +11,9 @@
 #include "common/settings_file.h"
 #include "common/settings_schema.h"
 #include "common/sumatra_command.h"
-#include "tray/file_pipeline.h"
-#include "tray/print_steps.h"
-#include "tray/process_runner.h"
+#include "tray/backends/readable_file.h"
+#include "tray/backends/print_steps.h"
+#include "tray/backends/process_runner.h"
 
 namespace {
 

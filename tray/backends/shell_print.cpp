@@ -2,7 +2,7 @@
 // through the shell verb "print" ("open" for scripts and audio and video files). The shell
 // gives no process to wait for, so the end of a "print" is judged from the printer's queue:
 // the wait goes on while a job of the current user is still being spooled.
-#include "tray/shell_print.h"
+#include "tray/backends/shell_print.h"
 
 #include <windows.h>
 #include <winspool.h>
@@ -10,13 +10,15 @@
 #include <string>
 #include <vector>
 
+#include "common/result_codes.h"
+#include "common/scoped_handles.h"
 #include "common/seams.h"
 #include "common/settings_file.h"
 #include "common/settings_schema.h"
 #include "common/sjis_text.h"
 #include "common/window_messages.h"
-#include "tray/print_steps.h"
-#include "tray/shell_verb.h"
+#include "tray/backends/print_steps.h"
+#include "tray/backends/shell_verb.h"
 
 namespace {
 
@@ -108,7 +110,7 @@ int PrintWithShell(const char* printer, const char* path)
     const bool open = OpensWithShell(extension);
 
     const DWORD error = RunShellVerb(open ? "open" : "print", path);
-    if (error == ERROR_NO_ASSOCIATION) return 1002;
+    if (error == ERROR_NO_ASSOCIATION) return result_code::kNotPrintable;
     if (error != 0) return static_cast<int>(error);
 
     if (!open) SleepFor(kAfterPrintVerbMs);
@@ -125,22 +127,19 @@ int PrintWithShell(const char* printer, const char* path)
 
 int WaitForSpooledJobs(const char* printer)
 {
-    HANDLE handle = nullptr;
+    ScopedPrinter handle;
     PRINTER_DEFAULTSA access{nullptr, nullptr, PRINTER_ACCESS_USE};
-    if (!OpenPrinterA(const_cast<char*>(printer), &handle, &access)) {
+    if (!handle.Open(printer, &access)) {
         ShowSpoolerBox("OpenPrinter failed.", printer);
         return 0;
     }
     const std::string userName = CurrentUserName();
     QueuePass pass;
     do {
-        pass = LookAtQueue(handle, userName);
-        if (pass == QueuePass::Failed) {
-            ClosePrinter(handle);
-            return 0;
-        }
+        pass = LookAtQueue(handle.Get(), userName);
+        if (pass == QueuePass::Failed) return 0;
         SleepFor(kQueuePassMs);
     } while (pass == QueuePass::JobSpooling);
-    if (!ClosePrinter(handle)) ShowSpoolerBox("ClosePrinter failed.", kTrayCaption);
+    if (!handle.Close()) ShowSpoolerBox("ClosePrinter failed.", kTrayCaption);
     return 1;
 }

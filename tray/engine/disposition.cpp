@@ -2,7 +2,7 @@
 // another try depends on the action: a move into "印刷済み" waits only for a file that is still
 // shared (the spooler holding it), the other actions try again whatever the failure. One
 // counter covers all tries of a file, so a file costs at most 21 tries and 21 pauses.
-#include "tray/disposition.h"
+#include "tray/engine/disposition.h"
 
 #include <windows.h>
 #include <shellapi.h>
@@ -13,25 +13,22 @@
 #include <vector>
 
 #include "common/bounded_text.h"
+#include "common/result_codes.h"
 #include "common/seams.h"
 #include "common/settings_file.h"
 #include "common/settings_schema.h"
 #include "common/sjis_text.h"
 #include "common/watched_folder.h"
 #include "common/window_messages.h"
-#include "tray/daily_log.h"
-#include "tray/file_pipeline.h"
-#include "tray/result_mail.h"
+#include "tray/engine/daily_log.h"
+#include "tray/backends/readable_file.h"
+#include "tray/backends/result_mail.h"
 
 namespace {
 
 constexpr DWORD kRetryPauseMilliseconds = 15 * 1000;
 constexpr DWORD kFinalPauseMilliseconds = 5 * 1000;
 constexpr int kMaxRetries = 20;
-constexpr int kNotPrintable = 1002;
-constexpr int kEmptyFile = 1012;
-constexpr int kMoveGaveUp = 1011;
-constexpr int kInformation = -1;
 
 enum class GiveUpReport { None, MailThenLine, LineThenMail, Line };
 
@@ -237,8 +234,8 @@ void SendGiveUpMail(const DispositionRequest& request, const std::string& baseNa
 {
     if (request.sendMail == 0) return;
     char settingsFile[schema::kPathSize];
-    settings::SettingsFolderFile(schema::kSettingsFileName, settingsFile, kTrayCaption);
-    SendResultMail(kMoveGaveUp, settingsFile, request.folderPath, baseName.c_str(),
+    settings::SettingsFilePath(settingsFile, kTrayCaption);
+    SendResultMail(result_code::kMoveGaveUp, settingsFile, request.folderPath, baseName.c_str(),
                    request.printer, request.actionText);
 }
 
@@ -305,7 +302,7 @@ DispositionOutcome DisposeOfFile(const DispositionRequest& request)
                 WriteDebugLine(debugOn, request.fullPath, "", request.printer,
                                "*Debug* ファイルが印刷スプール中で移動できないので15秒待機しリトライ("
                                "Max.20)します・・",
-                               0, kInformation);
+                               0, result_code::kInformation);
                 SleepFor(kRetryPauseMilliseconds);
             }
             if (!retry || counter >= kMaxRetries) {
@@ -316,10 +313,10 @@ DispositionOutcome DisposeOfFile(const DispositionRequest& request)
         }
     }
 
-    if (request.result != kNotPrintable) SleepFor(kFinalPauseMilliseconds);
+    if (request.result != result_code::kNotPrintable) SleepFor(kFinalPauseMilliseconds);
     DeleteMailScript();
     WriteLog(request.folderPath, request.mailName, request.printer, request.actionText, size,
-             size == 0 ? kEmptyFile : finalCode);
+             size == 0 ? result_code::kEmptyFile : finalCode);
     return {1, fileGone};
 }
 

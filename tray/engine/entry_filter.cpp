@@ -1,4 +1,4 @@
-#include "tray/entry_filter.h"
+#include "tray/engine/entry_filter.h"
 
 #include <cstring>
 
