@@ -3,6 +3,7 @@
 #include <windows.h>
 
 #include "common/bounded_text.h"
+#include "common/program_names.h"
 #include "common/seams.h"
 #include "common/settings_file.h"
 #include "common/settings_schema.h"
@@ -50,7 +51,7 @@ void WaitBeforePrint(const char* section, const char* key, const char* path,
     SleepFor(static_cast<DWORD>(seconds) * 1000);
 }
 
-void ShowAlreadyRunningBox() { ShowBox("実行中です。", kTrayCaption, MB_OK); }
+void ShowAlreadyRunningBox() { ShowBox(kAlreadyRunningText, kTrayCaption, MB_OK); }
 
 std::string ExistingDevModePath(int folderNumber)
 {
