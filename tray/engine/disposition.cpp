@@ -31,68 +31,56 @@ constexpr DWORD kFinalPauseMilliseconds = 5 * 1000;
 constexpr int kMaxRetries = 20;
 
 enum class GiveUpReport { None, MailThenLine, LineThenMail, Line };
+enum class RetryRule { EveryError, SharingViolationOnly };
 
-// One action's file operation, its retry rule and its codes.
+// What an action's file operation does on failure and success.
+struct ActionRules {
+    RetryRule retry;
+    int successCode;         // of the final line
+    bool errorCodeOnGiveUp;  // the give-up's final line carries the error, else 0
+    GiveUpReport report;
+};
+
+// One try of an action's file operation.
 class FileOperation {
 public:
     virtual ~FileOperation() = default;
-    // One try; 0 on success, else the Windows error code.
+    // 0 on success, else the Windows error code.
     virtual DWORD Try() = 0;
-    virtual bool Retries(DWORD error) const = 0;
-    virtual int SuccessCode() const = 0;
-    virtual int GaveUpCode(DWORD error) const = 0;
-    virtual GiveUpReport Report() const { return GiveUpReport::None; }
     // Made once per try before it; false when the try cannot be made at all.
     virtual bool Prepare() const { return true; }
+    // A numbered rename, once it numbers, retries every error and succeeds with 0.
+    virtual bool Numbering() const { return false; }
 };
 
-DWORD MoveFile(const char* source, const char* target, DWORD flags)
+DWORD MoveWithFlags(const char* source, const char* target, DWORD flags)
 {
     return MoveFileExA(source, target, flags) ? ERROR_SUCCESS : GetLastError();
 }
 
-// A move to one fixed target, replacing a file of that name.
+// A move to one fixed target, replacing a file of that name; an empty target did not fit.
 class ReplacingMove : public FileOperation {
 public:
-    ReplacingMove(const char* source, std::string target, bool sharingOnly, int successCode,
-                  bool errorCodeOnGiveUp, GiveUpReport report)
-        : source_(source), target_(std::move(target)), sharingOnly_(sharingOnly),
-          successCode_(successCode), errorCodeOnGiveUp_(errorCodeOnGiveUp), report_(report)
+    ReplacingMove(const char* source, std::string target)
+        : source_(source), target_(std::move(target))
     {
     }
     DWORD Try() override
     {
         if (target_.empty()) return ERROR_FILENAME_EXCED_RANGE;
-        return MoveFile(source_, target_.c_str(), MOVEFILE_REPLACE_EXISTING);
+        return MoveWithFlags(source_, target_.c_str(), MOVEFILE_REPLACE_EXISTING);
     }
-    bool Retries(DWORD error) const override
-    {
-        return !sharingOnly_ || error == ERROR_SHARING_VIOLATION;
-    }
-    int SuccessCode() const override { return successCode_; }
-    int GaveUpCode(DWORD error) const override
-    {
-        return errorCodeOnGiveUp_ ? static_cast<int>(error) : 0;
-    }
-    GiveUpReport Report() const override { return report_; }
-
-protected:
-    const char* source_;
-    std::string target_;
 
 private:
-    bool sharingOnly_;
-    int successCode_;
-    bool errorCodeOnGiveUp_;
-    GiveUpReport report_;
+    const char* source_;
+    std::string target_;
 };
 
 // Into the day's folder, made when it is missing.
 class DateFolderMove : public ReplacingMove {
 public:
     DateFolderMove(const char* source, std::string dateFolder, std::string target)
-        : ReplacingMove(source, std::move(target), false, 1, true, GiveUpReport::LineThenMail),
-          dateFolder_(std::move(dateFolder))
+        : ReplacingMove(source, std::move(target)), dateFolder_(std::move(dateFolder))
     {
     }
     // False when the folder is missing and cannot be made.
@@ -127,12 +115,7 @@ public:
             if (error != ERROR_ALREADY_EXISTS) return error;
         }
     }
-    bool Retries(DWORD error) const override
-    {
-        return numbered_ || error == ERROR_SHARING_VIOLATION;
-    }
-    int SuccessCode() const override { return numbered_ ? 0 : 1; }
-    int GaveUpCode(DWORD) const override { return 0; }
+    bool Numbering() const override { return numbered_; }
 
 private:
     DWORD MoveTo(const std::string& name)
@@ -140,7 +123,7 @@ private:
         char target[schema::kPathSize];
         if (!FormatText(target, sizeof target, "%s\\%s", printedFolder_.c_str(), name.c_str()))
             return ERROR_FILENAME_EXCED_RANGE;
-        return MoveFile(source_, target, MOVEFILE_COPY_ALLOWED);
+        return MoveWithFlags(source_, target, MOVEFILE_COPY_ALLOWED);
     }
 
     const char* source_;
@@ -154,9 +137,6 @@ class RecycleOperation : public FileOperation {
 public:
     explicit RecycleOperation(const char* source) : source_(source) {}
     DWORD Try() override { return MoveToRecycleBin(source_) ? ERROR_SUCCESS : ERROR_GEN_FAILURE; }
-    bool Retries(DWORD) const override { return true; }
-    int SuccessCode() const override { return 0; }
-    int GaveUpCode(DWORD) const override { return 0; }
 
 private:
     const char* source_;
@@ -166,9 +146,6 @@ class DeleteOperation : public FileOperation {
 public:
     explicit DeleteOperation(const char* source) : source_(source) {}
     DWORD Try() override { return DeleteFileA(source_) ? ERROR_SUCCESS : GetLastError(); }
-    bool Retries(DWORD) const override { return true; }
-    int SuccessCode() const override { return 0; }
-    int GaveUpCode(DWORD) const override { return 0; }
 
 private:
     const char* source_;
@@ -191,43 +168,111 @@ std::string TimeName(const PathParts& parts)
     return name + parts.extension;
 }
 
-// The dispositions that end in a file operation; null for an action text none of the six.
-std::unique_ptr<FileOperation> ChooseOperation(const DispositionRequest& request,
-                                               const PathParts& parts)
-{
-    const char* source = request.fullPath;
-    const std::string name = parts.baseName + parts.extension;
-    char errorFolder[schema::kPathSize], printedFolder[schema::kPathSize];
-    bool errorFits = ErrorFolderPath(request.folderPath, errorFolder);
-    bool printedFits = PrintedFolderPath(request.folderPath, printedFolder);
+// The places an operation works with; a folder that does not fit is empty.
+struct DispositionPlaces {
+    const char* source;
+    PathParts parts;
+    std::string printedFolder;
+};
 
-    if (request.result != 0)
-        return std::make_unique<ReplacingMove>(
-            source, errorFits ? JoinTarget(errorFolder, name) : std::string(), false, 1, true,
-            GiveUpReport::Line);
-    if (!printedFits) printedFolder[0] = '\0';
-    const std::string action = request.actionText;
-    if (action == schema::action::kMoveToFolder)
-        return std::make_unique<ReplacingMove>(
-            source, printedFits ? JoinTarget(printedFolder, name) : std::string(), true, 1, true,
-            GiveUpReport::MailThenLine);
-    if (action == schema::action::kDateFolder) {
-        char day[16];
-        FormatDateFolderName(day, sizeof day);
-        std::string dateFolder = printedFits ? JoinTarget(printedFolder, day) : std::string();
-        std::string target =
-            dateFolder.empty() ? std::string() : JoinTarget(dateFolder.c_str(), name);
-        return std::make_unique<DateFolderMove>(source, dateFolder, target);
+std::string InPrinted(const DispositionPlaces& places, const std::string& name)
+{
+    if (places.printedFolder.empty()) return std::string();
+    return JoinTarget(places.printedFolder.c_str(), name);
+}
+
+std::unique_ptr<FileOperation> MakeMoveToPrinted(const DispositionPlaces& places)
+{
+    return std::make_unique<ReplacingMove>(
+        places.source, InPrinted(places, places.parts.baseName + places.parts.extension));
+}
+
+std::unique_ptr<FileOperation> MakeDateFolderMove(const DispositionPlaces& places)
+{
+    char day[16];
+    FormatDateFolderName(day, sizeof day);
+    std::string dateFolder = InPrinted(places, day);
+    std::string target = dateFolder.empty() ? std::string()
+                                            : JoinTarget(dateFolder.c_str(),
+                                                         places.parts.baseName +
+                                                             places.parts.extension);
+    return std::make_unique<DateFolderMove>(places.source, dateFolder, target);
+}
+
+std::unique_ptr<FileOperation> MakeTimeRename(const DispositionPlaces& places)
+{
+    return std::make_unique<ReplacingMove>(places.source,
+                                           InPrinted(places, TimeName(places.parts)));
+}
+
+std::unique_ptr<FileOperation> MakeNumberedRename(const DispositionPlaces& places)
+{
+    return std::make_unique<NumberedRename>(places.source, places.printedFolder, places.parts);
+}
+
+std::unique_ptr<FileOperation> MakeRecycle(const DispositionPlaces& places)
+{
+    return std::make_unique<RecycleOperation>(places.source);
+}
+
+std::unique_ptr<FileOperation> MakeDelete(const DispositionPlaces& places)
+{
+    return std::make_unique<DeleteOperation>(places.source);
+}
+
+struct ActionRow {
+    const char* action;
+    ActionRules rules;
+    std::unique_ptr<FileOperation> (*make)(const DispositionPlaces&);
+};
+
+// The six actions for a printed file, as "todo" names them.
+const ActionRow kPrintedFileActions[] = {
+    {schema::action::kMoveToFolder,
+     {RetryRule::SharingViolationOnly, 1, true, GiveUpReport::MailThenLine}, MakeMoveToPrinted},
+    {schema::action::kDateFolder,
+     {RetryRule::EveryError, 1, true, GiveUpReport::LineThenMail}, MakeDateFolderMove},
+    {schema::action::kRenameByTime,
+     {RetryRule::EveryError, 1, false, GiveUpReport::None}, MakeTimeRename},
+    {schema::action::kRenameNumbered,
+     {RetryRule::SharingViolationOnly, 1, false, GiveUpReport::None}, MakeNumberedRename},
+    {schema::action::kRecycleBin,
+     {RetryRule::EveryError, 0, false, GiveUpReport::None}, MakeRecycle},
+    {schema::action::kDelete, {RetryRule::EveryError, 0, false, GiveUpReport::None}, MakeDelete},
+};
+
+// A file that was not printed goes to "Error" whatever the action.
+constexpr ActionRules kFailedFileRules{RetryRule::EveryError, 1, true, GiveUpReport::Line};
+
+struct ChosenOperation {
+    std::unique_ptr<FileOperation> operation;  // null for an action text none of the six
+    ActionRules rules;
+};
+
+ChosenOperation ChooseOperation(const DispositionRequest& request, const PathParts& parts)
+{
+    char folder[schema::kPathSize];
+    if (request.result != 0) {
+        const std::string target =
+            ErrorFolderPath(request.folderPath, folder)
+                ? JoinTarget(folder, parts.baseName + parts.extension)
+                : std::string();
+        return {std::make_unique<ReplacingMove>(request.fullPath, target), kFailedFileRules};
     }
-    if (action == schema::action::kRenameByTime)
-        return std::make_unique<ReplacingMove>(
-            source, printedFits ? JoinTarget(printedFolder, TimeName(parts)) : std::string(),
-            false, 1, false, GiveUpReport::None);
-    if (action == schema::action::kRenameNumbered)
-        return std::make_unique<NumberedRename>(source, printedFolder, parts);
-    if (action == schema::action::kRecycleBin) return std::make_unique<RecycleOperation>(source);
-    if (action == schema::action::kDelete) return std::make_unique<DeleteOperation>(source);
-    return nullptr;
+    DispositionPlaces places{request.fullPath, parts,
+                             PrintedFolderPath(request.folderPath, folder) ? folder : ""};
+    for (const ActionRow& row : kPrintedFileActions)
+        if (std::strcmp(request.actionText, row.action) == 0)
+            return {row.make(places), row.rules};
+    return {nullptr, {}};
+}
+
+bool Retries(const ActionRules& rules, const FileOperation& operation, DWORD error)
+{
+    // A path beyond the platform's limit never fits however often it is tried.
+    if (error == ERROR_FILENAME_EXCED_RANGE) return false;
+    return rules.retry == RetryRule::EveryError || operation.Numbering() ||
+           error == ERROR_SHARING_VIOLATION;
 }
 
 void SendGiveUpMail(const DispositionRequest& request, const std::string& baseName)
@@ -270,47 +315,56 @@ void DeleteMailScript()
         DeleteFileA(script);
 }
 
+// Tries the operation until it succeeds or its rules give up, 15 s apart and at most 21
+// times. False when the operation cannot be made at all (after its box).
+bool MoveOperation(const DispositionRequest& request, const PathParts& parts,
+                   ChosenOperation& chosen, int debugOn, int* size, int* finalCode,
+                   bool* fileGone)
+{
+    FileOperation& operation = *chosen.operation;
+    for (int counter = 0;; ++counter) {
+        if (!operation.Prepare()) {
+            ShowBox("日付別フォルダーを作成できません。", kTrayCaption, MB_ICONERROR);
+            return false;
+        }
+        *size = GetReadableFileSize(request.fullPath);
+        DWORD error = operation.Try();
+        if (error == ERROR_SUCCESS) {
+            *finalCode = operation.Numbering() ? 0 : chosen.rules.successCode;
+            *fileGone = true;
+            return true;
+        }
+        const bool retry = Retries(chosen.rules, operation, error);
+        if (retry) {
+            WriteDebugLine(debugOn, request.fullPath, "", request.printer,
+                           "*Debug* ファイルが印刷スプール中で移動できないので15秒待機しリトライ("
+                           "Max.20)します・・",
+                           0, result_code::kInformation);
+            SleepFor(kRetryPauseMilliseconds);
+        }
+        if (!retry || counter >= kMaxRetries) {
+            *finalCode = chosen.rules.errorCodeOnGiveUp ? static_cast<int>(error) : 0;
+            ReportGiveUp(request, chosen.rules.report, parts.baseName, *size, error);
+            return true;
+        }
+    }
+}
+
 }  // namespace
 
 DispositionOutcome DisposeOfFile(const DispositionRequest& request)
 {
     const int debugOn = ReadDebugFlag();
     const PathParts parts = SplitPath(request.fullPath);
-    std::unique_ptr<FileOperation> operation = ChooseOperation(request, parts);
+    ChosenOperation chosen = ChooseOperation(request, parts);
 
     int size = request.size;
     int finalCode = 0;
     bool fileGone = false;
-    if (!operation) {
+    if (!chosen.operation) {
         ShowBox("印刷済みファイルの処置が不明", kTrayCaption, MB_OK);
-    } else {
-        for (int counter = 0;; ++counter) {
-            if (!operation->Prepare()) {
-                ShowBox("日付別フォルダーを作成できません。", kTrayCaption, MB_ICONERROR);
-                return {0, false};
-            }
-            size = GetReadableFileSize(request.fullPath);
-            DWORD error = operation->Try();
-            if (error == ERROR_SUCCESS) {
-                finalCode = operation->SuccessCode();
-                fileGone = true;
-                break;
-            }
-            // A path beyond the platform's limit never fits however often it is tried.
-            bool retry = operation->Retries(error) && error != ERROR_FILENAME_EXCED_RANGE;
-            if (retry) {
-                WriteDebugLine(debugOn, request.fullPath, "", request.printer,
-                               "*Debug* ファイルが印刷スプール中で移動できないので15秒待機しリトライ("
-                               "Max.20)します・・",
-                               0, result_code::kInformation);
-                SleepFor(kRetryPauseMilliseconds);
-            }
-            if (!retry || counter >= kMaxRetries) {
-                finalCode = operation->GaveUpCode(error);
-                ReportGiveUp(request, operation->Report(), parts.baseName, size, error);
-                break;
-            }
-        }
+    } else if (!MoveOperation(request, parts, chosen, debugOn, &size, &finalCode, &fileGone)) {
+        return {0, false};
     }
 
     if (request.result != result_code::kNotPrintable) SleepFor(kFinalPauseMilliseconds);
