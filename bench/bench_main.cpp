@@ -31,7 +31,7 @@
 #include "tests/support/desktop.h"
 #include "tests/support/temp_folder.h"
 #include "tests/support/test_machine.h"
-#include "tray/scoped_handle.h"
+#include "common/scoped_handles.h"
 
 namespace {
 
@@ -184,18 +184,18 @@ int MeasureTray(const BenchFolders& folders, const Options& options, Figures* fi
     if (!tray.Start("\"" + TrayProgram() + "\"", OVELIN_BIN_DIR)) return Fail("Ovelin.exe");
     ScopedHandle process(OpenProcess(PROCESS_QUERY_INFORMATION | PROCESS_VM_READ, FALSE,
                                      tray.Id()));
-    if (!process.valid()) return Fail("no access to Ovelin.exe");
+    if (!process.IsValid()) return Fail("no access to Ovelin.exe");
     if (!WaitUntil([&] { return AllWatchThreadsStarted(folders); }, kStartTimeoutMs))
         return Fail("the twelve watch threads did not start");
-    if (WaitUntilIdle(process.get(), tray.Id(), kQuietMs, kIdleTimeoutMs) < 0)
+    if (WaitUntilIdle(process.Get(), tray.Id(), kQuietMs, kIdleTimeoutMs) < 0)
         return Fail("Ovelin.exe never became idle");
 
     if (!MeasureLatencies(folders, options.files, figures))
         return Fail("a file was not printed in time");
-    if (WaitUntilIdle(process.get(), tray.Id(), kQuietMs, kIdleTimeoutMs) < 0)
+    if (WaitUntilIdle(process.Get(), tray.Id(), kQuietMs, kIdleTimeoutMs) < 0)
         return Fail("Ovelin.exe did not settle after printing");
-    MeasureIdle(process.get(), tray.Id(), options.idleSeconds, figures);
-    if (!ReadMemory(process.get(), &figures->memory)) return Fail("GetProcessMemoryInfo");
+    MeasureIdle(process.Get(), tray.Id(), options.idleSeconds, figures);
+    if (!ReadMemory(process.Get(), &figures->memory)) return Fail("GetProcessMemoryInfo");
     tray.Stop();
     return 0;
 }

@@ -9,7 +9,7 @@
 #include "common/watched_folder.h"
 #include "common/window_messages.h"
 #include "tests/support/temp_folder.h"
-#include "tray/scoped_handle.h"
+#include "common/scoped_handles.h"
 
 namespace {
 
@@ -38,7 +38,7 @@ bool CreateEmptyFile(const std::string& path)
 {
     ScopedHandle file(CreateFileA(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS,
                                   FILE_ATTRIBUTE_NORMAL, nullptr));
-    return file.valid();
+    return file.IsValid();
 }
 
 }  // namespace

@@ -6,8 +6,8 @@
 #include "common/command_line.h"
 #include "tests/support/desktop.h"
 #include "tests/support/temp_folder.h"
-#include "tray/process_runner.h"
-#include "tray/watch_loop.h"
+#include "common/seams.h"
+#include "tray/engine/watch_loop.h"
 
 namespace {
 
@@ -38,8 +38,8 @@ LONGLONG Now()
 // Starts a program hidden, as the tray monitor starts a print program, and waits for its end.
 bool RunHidden(const std::string& commandLine)
 {
-    ChildProcess program;
-    return program.StartHidden(commandLine) && program.WaitForExit();
+    std::unique_ptr<seams::Process> program = seams::Get().StartProcess(commandLine, SW_HIDE);
+    return program && program->WaitForExit();
 }
 
 }  // namespace
@@ -104,21 +104,21 @@ bool BareWatchLoop::Start(const std::string& folder, const std::string& probeCom
 {
     folder_ = folder;
     probeCommand_ = probeCommand;
-    directory_.reset(CreateFileA(folder.c_str(), FILE_LIST_DIRECTORY,
+    directory_.Reset(CreateFileA(folder.c_str(), FILE_LIST_DIRECTORY,
                                  FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
                                  OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr));
-    if (!directory_.valid()) return false;
-    thread_.reset(CreateThread(nullptr, 0, Run, this, 0, nullptr));
-    return thread_.valid();
+    if (!directory_.IsValid()) return false;
+    thread_.Reset(CreateThread(nullptr, 0, Run, this, 0, nullptr));
+    return thread_.IsValid();
 }
 
 void BareWatchLoop::Stop()
 {
-    if (!thread_.valid()) return;
+    if (!thread_.IsValid()) return;
     InterlockedExchange(&stopping_, 1);
     WriteFileBytes(folder_ + "\\" + kStopFile, "");
-    WaitForSingleObject(thread_.get(), INFINITE);
-    thread_.reset();
+    WaitForSingleObject(thread_.Get(), INFINITE);
+    thread_.Reset();
     DeleteFileA((folder_ + "\\" + kStopFile).c_str());
 }
 
@@ -134,7 +134,7 @@ void BareWatchLoop::Loop()
     const DWORD bytes = static_cast<DWORD>(records.size() * sizeof(DWORD));
     for (;;) {
         DWORD returned = 0;
-        if (!ReadDirectoryChangesW(directory_.get(), records.data(), bytes, FALSE,
+        if (!ReadDirectoryChangesW(directory_.Get(), records.data(), bytes, FALSE,
                                    kWatchedChanges, &returned, nullptr, nullptr))
             return;
         if (stopping_) return;

@@ -8,7 +8,7 @@
 #include <string>
 #include <utility>
 
-#include "tray/scoped_handle.h"
+#include "common/scoped_handles.h"
 
 // The probe's record file, read line by line as the probe appends to it.
 class StampRecord {

@@ -3,7 +3,7 @@
 #include <psapi.h>
 #include <tlhelp32.h>
 
-#include "tray/scoped_handle.h"
+#include "common/scoped_handles.h"
 
 namespace {
 
@@ -21,7 +21,7 @@ bool ThreadCpu(DWORD threadId, ULONGLONG* units)
 {
     ScopedHandle thread(OpenThread(THREAD_QUERY_INFORMATION, FALSE, threadId));
     FILETIME created, ended, kernel, user;
-    if (!thread.valid() || !GetThreadTimes(thread.get(), &created, &ended, &kernel, &user))
+    if (!thread.IsValid() || !GetThreadTimes(thread.Get(), &created, &ended, &kernel, &user))
         return false;
     *units = Units(kernel) + Units(user);
     return true;
@@ -42,8 +42,8 @@ CpuSample SampleCpu(HANDLE process, DWORD processId)
     ScopedHandle snapshot(CreateToolhelp32Snapshot(TH32CS_SNAPTHREAD, 0));
     THREADENTRY32 entry{};
     entry.dwSize = sizeof entry;
-    for (BOOL more = snapshot.valid() && Thread32First(snapshot.get(), &entry); more;
-         more = Thread32Next(snapshot.get(), &entry)) {
+    for (BOOL more = snapshot.IsValid() && Thread32First(snapshot.Get(), &entry); more;
+         more = Thread32Next(snapshot.Get(), &entry)) {
         ULONGLONG units = 0;
         if (entry.th32OwnerProcessID == processId && ThreadCpu(entry.th32ThreadID, &units))
             sample.threads[entry.th32ThreadID] = units;

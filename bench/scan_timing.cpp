@@ -6,10 +6,10 @@
 #include "common/settings_file.h"
 #include "common/settings_schema.h"
 #include "common/window_messages.h"
-#include "tray/daily_log.h"
-#include "tray/folder_settings.h"
-#include "tray/scoped_handle.h"
-#include "tray/watch_loop.h"
+#include "tray/engine/daily_log.h"
+#include "tray/engine/folder_settings.h"
+#include "common/scoped_handles.h"
+#include "tray/engine/watch_loop.h"
 
 namespace {
 
@@ -53,10 +53,10 @@ double TimeBareListing(const std::string& folder, int* entries)
     Stopwatch stopwatch;
     WIN32_FIND_DATAA entry;
     ScopedFind listing(FindFirstFileA(pattern.c_str(), &entry));
-    if (!listing.valid()) return -1;
+    if (!listing.IsValid()) return -1;
     do {
         ++*entries;
-    } while (FindNextFileA(listing.get(), &entry));
+    } while (FindNextFileA(listing.Get(), &entry));
     return stopwatch.Milliseconds();
 }
 

@@ -9,7 +9,7 @@
 #include <cstdlib>
 #include <string>
 
-#include "tray/scoped_handle.h"
+#include "common/scoped_handles.h"
 
 int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR, int)
 {
@@ -20,10 +20,10 @@ int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR, int)
     ScopedHandle record(CreateFileA(__argv[1], FILE_APPEND_DATA,
                                     FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, OPEN_ALWAYS,
                                     FILE_ATTRIBUTE_NORMAL, nullptr));
-    if (!record.valid()) return 1;
+    if (!record.IsValid()) return 1;
     const std::string line = std::to_string(started.QuadPart) + " " + __argv[2] + "\n";
     DWORD written = 0;
-    if (!WriteFile(record.get(), line.data(), static_cast<DWORD>(line.size()), &written,
+    if (!WriteFile(record.Get(), line.data(), static_cast<DWORD>(line.size()), &written,
                    nullptr) ||
         written != line.size())
         return 1;

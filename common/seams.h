@@ -1,11 +1,40 @@
-// The few operating-system effects that tests must control: long waits, modal boxes, the
-// local clock and the spooler's job list. Program code calls them through seams::Get(); the
-// default forwards to the platform, and a test installs its own Platform to run in
-// milliseconds, answer boxes and script printer queues.
+// The operating-system effects that tests must control: long waits, modal boxes, the local
+// clock, the spooler's job list, process starts, shell execution, window finding, the
+// computer name, the end of the process and the shell's pickers. Program code calls them
+// through seams::Get(); the default forwards to the platform, and a test installs its own
+// Platform to run in milliseconds, answer boxes and script programs and windows.
+// No member is named like a Windows macro (MessageBox, ShellExecute, FindWindow...), so the
+// headers cannot rewrite one into its A or W form behind our back.
 #pragma once
 #include <windows.h>
 
+#include <memory>
+#include <string>
+
+// OPENFILENAMEA and SHELLEXECUTEINFOA by their tags: <commdlg.h> would turn names such as
+// FindText into macros in every file that includes this one.
+struct tagOFNA;
+struct _SHELLEXECUTEINFOA;
+
 namespace seams {
+
+constexpr int kNoShowCommand = -1;  // start-up information sets no show flag
+
+// A started program. The real one owns the process and thread handles and closes what is
+// still open when it goes.
+class Process {
+public:
+    virtual ~Process() = default;
+    // Without a time-out; a console program passes at once.
+    virtual void WaitForInputIdle() = 0;
+    // Without a time-out; false when the wait failed (the last error tells why).
+    virtual bool WaitForExit() = 0;
+    // The signed value the program returned (-1001 stays -1001); STILL_ACTIVE while it runs.
+    virtual int ExitCode() const = 0;
+    virtual DWORD Id() const = 0;
+    virtual bool CloseThread() = 0;
+    virtual bool CloseProcess() = 0;
+};
 
 class Platform {
 public:
@@ -13,12 +42,12 @@ public:
 
     virtual void Sleep(DWORD milliseconds);
 
-    // The platform's message box: MessageBoxA when language is 0, else MessageBoxExA.
-    virtual int MessageBox(HWND owner, const char* text, const char* caption, UINT type,
-                           WORD language);
+    // MessageBoxA when language is 0, else MessageBoxExA.
+    virtual int PlatformBox(HWND owner, const char* text, const char* caption, UINT type,
+                            WORD language);
 
-    // The class library's application box; the caller has chosen caption and owner.
-    virtual int AppMessageBox(HWND owner, const char* text, const char* caption, UINT type);
+    // The application box; the caller (the framework) has chosen caption and owner.
+    virtual int AppBox(HWND owner, const char* text, const char* caption, UINT type);
 
     virtual SYSTEMTIME LocalTime();
 
@@ -26,6 +55,37 @@ public:
     // wait can only be tested through this.
     virtual BOOL ListPrintJobs(HANDLE printer, DWORD firstJob, DWORD jobCount, DWORD level,
                                BYTE* jobs, DWORD size, DWORD* needed, DWORD* returned);
+
+    // CreateProcessA with the whole command line, no application name, no inherited handles,
+    // no creation flags, no environment or folder of its own, so a bare program name finds
+    // the copy beside the running program first. `show` is the window state
+    // (STARTF_USESHOWWINDOW) or kNoShowCommand. Null when it cannot be started, an empty
+    // command line included (the last error tells why).
+    virtual std::unique_ptr<Process> StartProcess(const std::string& commandLine, int show);
+
+    // ShellExecuteA; 32 or less is a failure.
+    virtual INT_PTR ShellRun(HWND owner, const char* verb, const char* file,
+                             const char* parameters, const char* folder, int show);
+
+    // ShellExecuteExA; the last error is kept for the caller.
+    virtual BOOL ShellRunEx(_SHELLEXECUTEINFOA* info);
+
+    // FindWindowA(nullptr, title): a top-level window of exactly this title, or null.
+    virtual HWND FindTopWindow(const char* title);
+
+    // GetComputerNameA into `buffer` of `size` bytes.
+    virtual bool ReadComputerName(char* buffer, DWORD size);
+
+    // ExitProcess.
+    virtual void EndProcess(UINT exitCode);
+
+    // The shell's folder browser rooted at the desktop, without callback, and the path of
+    // the chosen item into `path260`. False when cancelled or when the item has no
+    // file-system path. The caller has initialised COM.
+    virtual bool BrowseForFolder(HWND owner, const char* title, UINT flags, char* path260);
+
+    // GetOpenFileNameA.
+    virtual BOOL ChooseOpenFile(tagOFNA* dialog);
 };
 
 // The installed platform; the real one unless a test has installed another.
@@ -43,8 +103,9 @@ inline void SleepFor(DWORD milliseconds) { seams::Get().Sleep(milliseconds); }
 inline int ShowBox(const char* text, const char* caption, UINT type, WORD language = 0,
                    HWND owner = nullptr)
 {
-    return seams::Get().MessageBox(owner, text, caption, type, language);
+    return seams::Get().PlatformBox(owner, text, caption, type, language);
 }
 
-// Language id 17, as the Japanese boxes pass it to MessageBoxExA.
-constexpr WORD kLanguageJapanese = LANG_JAPANESE;
+// Language ids as the boxes pass them to MessageBoxExA.
+constexpr WORD kLanguageJapanese = LANG_JAPANESE;  // 17
+constexpr WORD kLanguageEnglish = LANG_ENGLISH;    // 9

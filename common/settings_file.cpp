@@ -45,6 +45,11 @@ bool SettingsFolderFile(const char* fileName, char* buffer, const char* caption)
            AppendText(buffer, schema::kPathSize, fileName);
 }
 
+bool SettingsFilePath(char* buffer, const char* caption)
+{
+    return SettingsFolderFile(schema::kSettingsFileName, buffer, caption);
+}
+
 bool EnsureSettingsFolder(const char* caption)
 {
     char folder[schema::kPathSize];

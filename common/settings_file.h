@@ -16,6 +16,9 @@ bool SettingsFolderPath(char* buffer, const char* caption);
 // (260 bytes). False when the path does not fit.
 bool SettingsFolderFile(const char* fileName, char* buffer, const char* caption);
 
+// "<settings folder>\Ovelin.ini" into `buffer` (260 bytes). False when the path does not fit.
+bool SettingsFilePath(char* buffer, const char* caption);
+
 // Creates the settings folder when it is missing (its parent is not created). False when it
 // is missing and cannot be created.
 bool EnsureSettingsFolder(const char* caption);

@@ -7,8 +7,7 @@ bool IsSjisLeadByte(unsigned char byte)
     return (byte >= 0x81 && byte <= 0x9F) || (byte >= 0xE0 && byte <= 0xFC);
 }
 
-// Width of the character at `p`: 2 for a lead byte followed by another byte, else 1.
-static size_t CharWidth(const char* p)
+size_t CharWidth(const char* p)
 {
     return IsSjisLeadByte(static_cast<unsigned char>(p[0])) && p[1] != '\0' ? 2 : 1;
 }

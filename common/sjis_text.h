@@ -8,6 +8,9 @@
 // True for a byte that starts a double-byte character in code page 932.
 bool IsSjisLeadByte(unsigned char byte);
 
+// Width of the character at `p`: 2 for a lead byte followed by another byte, else 1.
+size_t CharWidth(const char* p);
+
 // True when the text holds at least one double-byte character.
 bool ContainsDoubleByte(const char* text);
 

@@ -48,7 +48,7 @@ int CWinApp::DoMessageBox(const char* text, UINT type)
     if (m_pMainWnd != nullptr && m_pMainWnd->m_hWnd != nullptr) {
         owner = ::GetLastActivePopup(m_pMainWnd->m_hWnd);
     }
-    return seams::Get().AppMessageBox(owner, text, appName_.c_str(), type);
+    return seams::Get().AppBox(owner, text, appName_.c_str(), type);
 }
 
 CWinApp* AfxGetApp() { return g_app; }
@@ -58,7 +58,7 @@ int AfxMessageBox(const char* text, UINT type)
     if (g_app != nullptr) return g_app->DoMessageBox(text, type);
     // Only a program without an application object gets here: same caption, no owner.
     std::string caption = ExecutableBaseName();
-    return seams::Get().AppMessageBox(nullptr, text, caption.c_str(), type);
+    return seams::Get().AppBox(nullptr, text, caption.c_str(), type);
 }
 
 int AfxWinMain()

@@ -5,7 +5,7 @@
 
 #include <memory>
 
-#include "framework/handle.h"
+#include "common/scoped_handles.h"
 
 using AFX_THREADPROC = UINT (*)(LPVOID parameter);
 

@@ -122,7 +122,7 @@ TEST(SettingsFile, FilesLiveInTheOvelinFolderOfRoamingAppData)
     char appData[MAX_PATH];
     ASSERT_TRUE(SUCCEEDED(SHGetFolderPathA(nullptr, CSIDL_APPDATA, nullptr, 0, appData)));
     char path[schema::kPathSize];
-    ASSERT_TRUE(settings::SettingsFolderFile(schema::kSettingsFileName, path, kTrayCaption));
+    ASSERT_TRUE(settings::SettingsFilePath(path, kTrayCaption));
     EXPECT_EQ(std::string(appData) + "\\Ovelin\\Ovelin.ini", path);
     ASSERT_TRUE(settings::SettingsFolderFile(schema::kCommandFileName, path, kTrayCaption));
     EXPECT_EQ(std::string(appData) + "\\Ovelin\\Command.ini", path);

@@ -14,7 +14,7 @@
 #include "common/system_text.h"
 #include "common/window_messages.h"
 #include "tests/engine/engine_fixture.h"
-#include "tray/watch_loop.h"
+#include "tray/engine/watch_loop.h"
 
 namespace {
 
@@ -75,6 +75,7 @@ TEST(WatchBackOff, PausesGrowBy60SecondsUpTo300AndNeverReset)
               pauses);
 
     FakePlatform platform;
+    platform.StartRealProcesses(true);
     BackOff sleeping;
     sleeping.Pause();
     sleeping.Pause();
@@ -185,11 +186,11 @@ TEST_F(WatchLoopTest, AFileThatVanishesBeforeItsTurnIsLoggedWithMinus10)
     // The first file's box (its settings read fails) is the moment both files go away.
     struct DeletingPlatform : FakePlatform {
         std::function<void()> onBox;
-        int MessageBox(HWND owner, const char* text, const char* caption, UINT type,
+        int PlatformBox(HWND owner, const char* text, const char* caption, UINT type,
                        WORD language) override
         {
             if (onBox) onBox();
-            return FakePlatform::MessageBox(owner, text, caption, type, language);
+            return FakePlatform::PlatformBox(owner, text, caption, type, language);
         }
     } platform;
     platform.onBox = [&] {

@@ -1,10 +1,15 @@
 #include "tests/support/fake_platform.h"
 
+#include <commdlg.h>
+#include <shellapi.h>
 #include <winspool.h>
 
 #include <algorithm>
 #include <cstring>
 #include <numeric>
+
+#include "common/bounded_text.h"
+#include "common/sjis_text.h"
 
 FakePlatform::FakePlatform()
 {
@@ -20,7 +25,7 @@ void FakePlatform::Sleep(DWORD milliseconds)
     sleeps_.push_back(milliseconds);
 }
 
-int FakePlatform::MessageBox(HWND owner, const char* text, const char* caption, UINT type,
+int FakePlatform::PlatformBox(HWND owner, const char* text, const char* caption, UINT type,
                              WORD language)
 {
     std::lock_guard<std::mutex> lock(mutex_);
@@ -31,7 +36,7 @@ int FakePlatform::MessageBox(HWND owner, const char* text, const char* caption, 
     return answer;
 }
 
-int FakePlatform::AppMessageBox(HWND owner, const char* text, const char* caption, UINT type)
+int FakePlatform::AppBox(HWND owner, const char* text, const char* caption, UINT type)
 {
     std::lock_guard<std::mutex> lock(mutex_);
     boxes_.push_back({true, owner, text ? text : "", caption ? caption : "", type, 0});
@@ -162,6 +167,286 @@ DWORD FakePlatform::TotalSleep() const
 {
     std::lock_guard<std::mutex> lock(mutex_);
     return std::accumulate(sleeps_.begin(), sleeps_.end(), DWORD{0});
+}
+
+namespace {
+
+// A program that "ran" at its start; it gives its scripted exit code.
+class FakeProcess : public seams::Process {
+public:
+    FakeProcess(FakePlatform& platform, size_t index, DWORD id, int exitCode)
+        : platform_(platform), index_(index), id_(id), exitCode_(exitCode)
+    {
+    }
+    void WaitForInputIdle() override {}
+    bool WaitForExit() override
+    {
+        platform_.MarkWaited(index_);
+        return true;
+    }
+    int ExitCode() const override { return exitCode_; }
+    DWORD Id() const override { return id_; }
+    bool CloseThread() override { return true; }
+    bool CloseProcess() override { return true; }
+
+private:
+    FakePlatform& platform_;
+    size_t index_;
+    DWORD id_;
+    int exitCode_;
+};
+
+// The program part of a command line: up to the closing quotation mark, else the first blank.
+std::string FirstWord(const std::string& commandLine)
+{
+    if (!commandLine.empty() && commandLine[0] == '"') {
+        size_t end = commandLine.find('"', 1);
+        return commandLine.substr(1, end == std::string::npos ? std::string::npos : end - 1);
+    }
+    return commandLine.substr(0, commandLine.find(' '));
+}
+
+std::string TextOrEmpty(const char* text) { return text ? text : ""; }
+
+}  // namespace
+
+void FakePlatform::Note(const std::string& event)
+{
+    if (onEvent) onEvent(event);
+}
+
+std::optional<ProgramScript> FakePlatform::ScriptOf(const std::string& commandLine) const
+{
+    const std::string program = FirstWord(commandLine);
+    for (const std::string& name : {program, std::string(FileNamePart(program.c_str()))}) {
+        auto found = programs_.find(LowerAsciiLetters(name));
+        if (found != programs_.end()) return found->second;
+    }
+    return std::nullopt;
+}
+
+std::unique_ptr<seams::Process> FakePlatform::StartProcess(const std::string& commandLine,
+                                                           int show)
+{
+    std::optional<ProgramScript> script;
+    bool real = false;
+    DWORD id = 0;
+    size_t index = 0;
+    {
+        std::lock_guard<std::mutex> lock(mutex_);
+        index = started_.size();
+        started_.push_back({commandLine, show, false});
+        script = ScriptOf(commandLine);
+        real = !script && realProcesses_;
+        id = nextProcessId_++;
+    }
+    Note("start " + commandLine);
+    if (real) return seams::Platform::StartProcess(commandLine, show);
+    ProgramScript behaviour = script ? *script : ProgramScript{};
+    if (!behaviour.starts) {
+        ::SetLastError(ERROR_FILE_NOT_FOUND);
+        return nullptr;
+    }
+    if (behaviour.whileRunning) behaviour.whileRunning();
+    return std::make_unique<FakeProcess>(*this, index, id, behaviour.exitCode);
+}
+
+void FakePlatform::MarkWaited(size_t startIndex)
+{
+    std::lock_guard<std::mutex> lock(mutex_);
+    if (startIndex < started_.size()) started_[startIndex].waited = true;
+}
+
+INT_PTR FakePlatform::ShellRun(HWND owner, const char* verb, const char* file,
+                               const char* parameters, const char* folder, int show)
+{
+    std::optional<INT_PTR> result;
+    bool real = false;
+    {
+        std::lock_guard<std::mutex> lock(mutex_);
+        shellRuns_.push_back({false, owner, TextOrEmpty(verb), TextOrEmpty(file),
+                              TextOrEmpty(parameters), TextOrEmpty(folder), show});
+        result = shellRunResult_;
+        real = !result && realProcesses_;
+    }
+    Note("shell " + TextOrEmpty(verb) + " " + TextOrEmpty(file));
+    if (real) return seams::Platform::ShellRun(owner, verb, file, parameters, folder, show);
+    return result ? *result : 42;
+}
+
+BOOL FakePlatform::ShellRunEx(_SHELLEXECUTEINFOA* info)
+{
+    std::optional<DWORD> error;
+    bool real = false;
+    {
+        std::lock_guard<std::mutex> lock(mutex_);
+        shellRuns_.push_back({true, info->hwnd, TextOrEmpty(info->lpVerb),
+                              TextOrEmpty(info->lpFile), TextOrEmpty(info->lpParameters),
+                              TextOrEmpty(info->lpDirectory), info->nShow});
+        error = shellRunExError_;
+        real = !error && realProcesses_;
+    }
+    Note("shell " + TextOrEmpty(info->lpVerb) + " " + TextOrEmpty(info->lpFile));
+    if (real) return seams::Platform::ShellRunEx(info);
+    if (error) {
+        info->hInstApp = reinterpret_cast<HINSTANCE>(SE_ERR_NOASSOC);
+        ::SetLastError(*error);
+        return FALSE;
+    }
+    info->hInstApp = reinterpret_cast<HINSTANCE>(42);
+    return TRUE;
+}
+
+HWND FakePlatform::FindTopWindow(const char* title)
+{
+    std::optional<HWND> known;
+    {
+        std::lock_guard<std::mutex> lock(mutex_);
+        titlesSearched_.push_back(TextOrEmpty(title));
+        auto found = windows_.find(TextOrEmpty(title));
+        if (found != windows_.end()) known = found->second;
+    }
+    Note("find " + TextOrEmpty(title));
+    return known ? *known : seams::Platform::FindTopWindow(title);
+}
+
+bool FakePlatform::ReadComputerName(char* buffer, DWORD size)
+{
+    std::optional<std::string> name;
+    {
+        std::lock_guard<std::mutex> lock(mutex_);
+        name = computerName_;
+    }
+    Note("computer");
+    return name && CopyText(buffer, size, name->c_str());
+}
+
+void FakePlatform::EndProcess(UINT exitCode)
+{
+    {
+        std::lock_guard<std::mutex> lock(mutex_);
+        endedWith_.push_back(exitCode);
+    }
+    Note("end " + std::to_string(exitCode));
+}
+
+bool FakePlatform::BrowseForFolder(HWND owner, const char* title, UINT flags, char* path260)
+{
+    std::lock_guard<std::mutex> lock(mutex_);
+    folderBrowsers_.push_back({owner, TextOrEmpty(title), flags});
+    std::optional<std::string> answer;
+    if (!folderAnswers_.empty()) {
+        answer = folderAnswers_.front();
+        folderAnswers_.pop_front();
+    }
+    return answer && CopyText(path260, MAX_PATH, answer->c_str());
+}
+
+BOOL FakePlatform::ChooseOpenFile(tagOFNA* dialog)
+{
+    std::lock_guard<std::mutex> lock(mutex_);
+    RecordedOpenFile call;
+    call.owner = dialog->hwndOwner;
+    for (const char* entry = dialog->lpstrFilter; entry && *entry; entry += strlen(entry) + 1)
+        call.filter += std::string(entry) + "|";
+    call.initialFolder = TextOrEmpty(dialog->lpstrInitialDir);
+    call.title = TextOrEmpty(dialog->lpstrTitle);
+    call.initialFile = TextOrEmpty(dialog->lpstrFile);
+    call.flags = dialog->Flags;
+    openFileDialogs_.push_back(call);
+    std::optional<std::string> answer;
+    if (!openFileAnswers_.empty()) {
+        answer = openFileAnswers_.front();
+        openFileAnswers_.pop_front();
+    }
+    if (!answer || !CopyText(dialog->lpstrFile, dialog->nMaxFile, answer->c_str())) return FALSE;
+    dialog->nFileOffset =
+        static_cast<WORD>(FileNamePart(dialog->lpstrFile) - dialog->lpstrFile);
+    return TRUE;
+}
+
+void FakePlatform::ScriptProgram(const std::string& program, ProgramScript script)
+{
+    std::lock_guard<std::mutex> lock(mutex_);
+    programs_[LowerAsciiLetters(program)] = std::move(script);
+}
+
+void FakePlatform::StartRealProcesses(bool real)
+{
+    std::lock_guard<std::mutex> lock(mutex_);
+    realProcesses_ = real;
+}
+
+std::vector<StartedCommand> FakePlatform::Started() const
+{
+    std::lock_guard<std::mutex> lock(mutex_);
+    return started_;
+}
+
+void FakePlatform::SetShellRunResult(INT_PTR result)
+{
+    std::lock_guard<std::mutex> lock(mutex_);
+    shellRunResult_ = result;
+}
+
+void FakePlatform::FailShellRunEx(DWORD error)
+{
+    std::lock_guard<std::mutex> lock(mutex_);
+    shellRunExError_ = error;
+}
+
+std::vector<RecordedShellRun> FakePlatform::ShellRuns() const
+{
+    std::lock_guard<std::mutex> lock(mutex_);
+    return shellRuns_;
+}
+
+void FakePlatform::SetWindow(const std::string& title, HWND window)
+{
+    std::lock_guard<std::mutex> lock(mutex_);
+    windows_[title] = window;
+}
+
+std::vector<std::string> FakePlatform::TitlesSearched() const
+{
+    std::lock_guard<std::mutex> lock(mutex_);
+    return titlesSearched_;
+}
+
+void FakePlatform::SetComputerName(std::optional<std::string> name)
+{
+    std::lock_guard<std::mutex> lock(mutex_);
+    computerName_ = std::move(name);
+}
+
+std::vector<UINT> FakePlatform::EndedWith() const
+{
+    std::lock_guard<std::mutex> lock(mutex_);
+    return endedWith_;
+}
+
+void FakePlatform::AnswerFolderBrowser(std::optional<std::string> path)
+{
+    std::lock_guard<std::mutex> lock(mutex_);
+    folderAnswers_.push_back(std::move(path));
+}
+
+void FakePlatform::AnswerOpenFile(std::optional<std::string> path)
+{
+    std::lock_guard<std::mutex> lock(mutex_);
+    openFileAnswers_.push_back(std::move(path));
+}
+
+std::vector<RecordedFolderBrowser> FakePlatform::FolderBrowsers() const
+{
+    std::lock_guard<std::mutex> lock(mutex_);
+    return folderBrowsers_;
+}
+
+std::vector<RecordedOpenFile> FakePlatform::OpenFileDialogs() const
+{
+    std::lock_guard<std::mutex> lock(mutex_);
+    return openFileDialogs_;
 }
 
 static std::string Convert(const std::string& text, UINT from, UINT to)

@@ -1,8 +1,13 @@
 // A stand-in platform for unit tests: records every wait and box, answers boxes from a queue
-// (IDOK when empty), tells a fixed local time and lists scripted printer queues.
+// (IDOK when empty), tells a fixed local time, lists scripted printer queues, and records and
+// scripts program starts, shell runs, windows found by title, the computer name, the end of
+// the process and the shell's pickers.
 #pragma once
 #include <deque>
+#include <functional>
+#include <map>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -32,18 +37,68 @@ struct FakeQueuePass {
     bool listingFails = false;
 };
 
+// A program start as the seam was asked for it.
+struct StartedCommand {
+    std::string commandLine;
+    int show = 0;
+    bool waited = false;  // its end was waited for
+};
+
+// How a scripted program behaves: whether it starts, the exit code it gives, and an action run
+// while it "runs" (at its start).
+struct ProgramScript {
+    bool starts = true;
+    int exitCode = 0;
+    std::function<void()> whileRunning;
+};
+
+struct RecordedShellRun {
+    bool extended = false;  // ShellRunEx
+    HWND owner = nullptr;
+    std::string verb;
+    std::string file;
+    std::string parameters;
+    std::string folder;
+    int show = 0;
+};
+
+struct RecordedFolderBrowser {
+    HWND owner = nullptr;
+    std::string title;
+    UINT flags = 0;
+};
+
+struct RecordedOpenFile {
+    HWND owner = nullptr;
+    std::string filter;  // the double-null-ended list, its nulls as '|'
+    std::string initialFolder;
+    std::string title;
+    std::string initialFile;
+    DWORD flags = 0;
+};
+
 class FakePlatform : public seams::Platform {
 public:
     FakePlatform();   // installs itself
     ~FakePlatform();  // puts the real platform back
 
     void Sleep(DWORD milliseconds) override;
-    int MessageBox(HWND owner, const char* text, const char* caption, UINT type,
-                   WORD language) override;
-    int AppMessageBox(HWND owner, const char* text, const char* caption, UINT type) override;
+    int PlatformBox(HWND owner, const char* text, const char* caption, UINT type,
+                    WORD language) override;
+    int AppBox(HWND owner, const char* text, const char* caption, UINT type) override;
     SYSTEMTIME LocalTime() override;
     BOOL ListPrintJobs(HANDLE printer, DWORD firstJob, DWORD jobCount, DWORD level,
                        BYTE* jobs, DWORD size, DWORD* needed, DWORD* returned) override;
+    std::unique_ptr<seams::Process> StartProcess(const std::string& commandLine,
+                                                 int show) override;
+    INT_PTR ShellRun(HWND owner, const char* verb, const char* file, const char* parameters,
+                     const char* folder, int show) override;
+    BOOL ShellRunEx(_SHELLEXECUTEINFOA* info) override;
+    HWND FindTopWindow(const char* title) override;
+    bool ReadComputerName(char* buffer, DWORD size) override;
+    void EndProcess(UINT exitCode) override;
+    bool BrowseForFolder(HWND owner, const char* title, UINT flags, char* path260) override;
+    BOOL ChooseOpenFile(tagOFNA* dialog) override;
 
     void AnswerNextBox(int answer);
     void SetLocalTime(WORD year, WORD month, WORD day, WORD hour, WORD minute, WORD second);
@@ -57,7 +112,47 @@ public:
     // The job counts that the size queries asked for, one per query.
     std::vector<DWORD> JobCountsAsked() const;
 
+    // Programs, by the first word of the command line (the program as written, or its file
+    // name: "OvSendMail.exe", "taskkill"), case-insensitive. A program not scripted starts and
+    // gives 0, or is started for real after StartRealProcesses(true).
+    void ScriptProgram(const std::string& program, ProgramScript script);
+    void StartRealProcesses(bool real);
+    std::vector<StartedCommand> Started() const;
+
+    // ShellRun answers `result` (42 unless told), ShellRunEx succeeds unless told to fail with
+    // `error` (hInstApp 31 then). After StartRealProcesses(true) shell runs not told so go to
+    // the platform.
+    void SetShellRunResult(INT_PTR result);
+    void FailShellRunEx(DWORD error);
+    std::vector<RecordedShellRun> ShellRuns() const;
+
+    // Titles that exist; other titles fall through to the real FindWindowA.
+    void SetWindow(const std::string& title, HWND window);
+    std::vector<std::string> TitlesSearched() const;
+
+    // "PC-A" unless told; std::nullopt makes the read fail.
+    void SetComputerName(std::optional<std::string> name);
+    std::vector<UINT> EndedWith() const;
+
+    // The next answer of the folder browser / open-file dialog: a path, or std::nullopt for
+    // cancel. Without an answer they are cancelled.
+    void AnswerFolderBrowser(std::optional<std::string> path);
+    void AnswerOpenFile(std::optional<std::string> path);
+    std::vector<RecordedFolderBrowser> FolderBrowsers() const;
+    std::vector<RecordedOpenFile> OpenFileDialogs() const;
+
+    // Called, outside the lock, with one line per recorded call ("start <command line>",
+    // "shell <verb> <file>", "find <title>", "computer", "end <code>"), so a test can see
+    // them in order with calls to another seam.
+    std::function<void(const std::string&)> onEvent;
+
+    // For the stand-in processes.
+    void MarkWaited(size_t startIndex);
+
 private:
+    void Note(const std::string& event);
+    std::optional<ProgramScript> ScriptOf(const std::string& commandLine) const;
+
     mutable std::mutex mutex_;
     std::vector<DWORD> sleeps_;
     std::vector<RecordedBox> boxes_;
@@ -65,6 +160,21 @@ private:
     SYSTEMTIME now_{};
     std::deque<FakeQueuePass> queuePasses_;
     std::vector<DWORD> jobCountsAsked_;
+    std::map<std::string, ProgramScript> programs_;  // by lowered name
+    bool realProcesses_ = false;
+    std::vector<StartedCommand> started_;
+    DWORD nextProcessId_ = 4000;
+    std::optional<INT_PTR> shellRunResult_;
+    std::optional<DWORD> shellRunExError_;
+    std::vector<RecordedShellRun> shellRuns_;
+    std::map<std::string, HWND> windows_;
+    std::vector<std::string> titlesSearched_;
+    std::optional<std::string> computerName_ = std::string("PC-A");
+    std::vector<UINT> endedWith_;
+    std::deque<std::optional<std::string>> folderAnswers_;
+    std::deque<std::optional<std::string>> openFileAnswers_;
+    std::vector<RecordedFolderBrowser> folderBrowsers_;
+    std::vector<RecordedOpenFile> openFileDialogs_;
 };
 
 // UTF-8 source text to the Shift-JIS the programs use, for building expected values where the

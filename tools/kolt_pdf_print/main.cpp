@@ -4,7 +4,7 @@
 // is running.
 #include <windows.h>
 
-#include "framework/handle.h"
+#include "common/scoped_handles.h"
 #include "tools/kolt_pdf_print/device_mode.h"
 #include "tools/kolt_pdf_print/raw_print.h"
 #include "tools/kolt_pdf_print/tool_options.h"
