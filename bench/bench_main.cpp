@@ -6,14 +6,18 @@
 // 2. the monitor's CPU time while idle;
 // 3. its peak memory;
 // and, with the monitor stopped, the engine's scan over a folder of 10,000 entries that it
-// never prints, with the costs it is made of.
-// Options: --files N (arrivals per watcher, 10), --idle-seconds N (60), --entries N (10000).
+// never prints, with the costs it is made of. Then the two settings programs, each from its
+// start to its loaded window (printers listed, values shown), in turn with a bare dialog
+// program, and the peak memory of every program beside its bare counterpart.
+// Options: --files N (arrivals per watcher, 10), --idle-seconds N (60), --entries N (10000),
+// --starts N (starts of each window program, 5).
 #include <windows.h>
 
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -21,6 +25,9 @@
 #include "bench/latency.h"
 #include "bench/process_usage.h"
 #include "bench/scan_timing.h"
+#include "bench/window_start.h"
+#include "common/command_line.h"
+#include "common/sjis_text.h"
 #include "tests/support/desktop.h"
 #include "tests/support/temp_folder.h"
 #include "tests/support/test_machine.h"
@@ -35,11 +42,27 @@ constexpr int kCostCalls = 200;
 constexpr double kLatencyGoalMs = 50;
 constexpr double kBareFactorGoal = 2;
 constexpr double kScanGoalMs = 2000;
+constexpr double kWindowFactorGoal = 1.5;
+constexpr DWORD kWindowTimeoutMs = 30000;
+constexpr DWORD kBareTraySettleMs = 2000;
+constexpr char kSettingsTitle[] = "オヴェリンの設定";
+constexpr char kMultiFolderTitle[] = "複数の監視フォルダーの設定";
+constexpr char kBareDialogTitle[] = "ベンチマーク用ダイアログ";
+constexpr int kSettingsPrinterCombo = 1012;
+constexpr int kSettingsFolderEdit = 1001;
+constexpr int kFirstRowPrinterCombo = 1005;
 
 struct Options {
     int files = 10;
     DWORD idleSeconds = 60;
     int entries = 10000;
+    int starts = 5;
+};
+
+// Starts of one window program, beside the bare dialog's starts of the same run.
+struct WindowFigures {
+    std::vector<double> program, bare;
+    MemoryFigures programMemory, bareMemory;
 };
 
 struct Summary {
@@ -53,6 +76,8 @@ struct Figures {
     MemoryFigures memory;
     double scanMs = 0, listingMs = 0, pathLookupMs = 0, debugReadMs = 0;
     int listed = 0;
+    WindowFigures settings, multiFolder;
+    MemoryFigures bareTrayMemory;
 };
 
 bool ParseOptions(int argc, char** argv, Options* options)
@@ -66,6 +91,8 @@ bool ParseOptions(int argc, char** argv, Options* options)
             options->idleSeconds = static_cast<DWORD>(value);
         else if (std::strcmp(argv[index], "--entries") == 0)
             options->entries = value;
+        else if (std::strcmp(argv[index], "--starts") == 0)
+            options->starts = value;
         else
             return false;
     }
@@ -89,7 +116,22 @@ Summary Summarise(std::vector<double> values)
     return {rank(0.5), rank(0.9), values.front(), values.back()};
 }
 
-std::string TrayProgram() { return std::string(OVELIN_BIN_DIR) + "\\Ovelin.exe"; }
+// A program of the system, in the build's bin folder.
+std::string BinProgram(const char* name) { return std::string(OVELIN_BIN_DIR) + "\\" + name; }
+std::string TrayProgram() { return BinProgram("Ovelin.exe"); }
+
+// A helper program of the benchmark, beside it.
+std::string BareProgram(const char* name)
+{
+    char self[MAX_PATH] = "";
+    GetModuleFileNameA(nullptr, self, MAX_PATH);
+    return SplitPath(self).folder + name;
+}
+
+bool ComboHasEntries(HWND window, int comboId)
+{
+    return SendDlgItemMessageA(window, comboId, CB_GETCOUNT, 0, 0) > 0;
+}
 
 std::string WineVersion()
 {
@@ -168,6 +210,51 @@ int MeasureScan(const BenchFolders& folders, const std::string& printer, Figures
     return 0;
 }
 
+// The settings window is loaded when its printers are listed and its folder is shown.
+bool SettingsWindowLoaded(HWND window)
+{
+    return ComboHasEntries(window, kSettingsPrinterCombo) &&
+           GetWindowTextLengthA(GetDlgItem(window, kSettingsFolderEdit)) > 0;
+}
+
+bool MultiFolderWindowLoaded(HWND window) { return ComboHasEntries(window, kFirstRowPrinterCombo); }
+
+// `starts` starts of a program, each followed by one of the bare dialog.
+int MeasureWindowProgram(const char* program, const char* title,
+                         const std::function<bool(HWND)>& loaded, int starts,
+                         WindowFigures* figures)
+{
+    for (int round = 0; round < starts; ++round) {
+        const WindowStart own =
+            MeasureWindowStart(Quoted(BinProgram(program)), OVELIN_BIN_DIR, title, loaded, kWindowTimeoutMs);
+        const WindowStart bare =
+            MeasureWindowStart(Quoted(BareProgram("bare_dialog.exe")), "", kBareDialogTitle,
+                               [](HWND) { return true; }, kWindowTimeoutMs);
+        if (own.toReadyMs < 0) return Fail(program);
+        if (bare.toReadyMs < 0) return Fail("bare_dialog.exe");
+        figures->program.push_back(own.toReadyMs);
+        figures->bare.push_back(bare.toReadyMs);
+        figures->programMemory = own.memory;
+        figures->bareMemory = bare.memory;
+    }
+    return 0;
+}
+
+int MeasureWindowPrograms(const Options& options, Figures* figures)
+{
+    if (int failed = MeasureWindowProgram("OvelinUI.exe", kSettingsTitle, SettingsWindowLoaded,
+                                          options.starts, &figures->settings))
+        return failed;
+    if (int failed = MeasureWindowProgram("OvelinMFW.exe", kMultiFolderTitle,
+                                          MultiFolderWindowLoaded, options.starts,
+                                          &figures->multiFolder))
+        return failed;
+    if (!MeasureSettledMemory(Quoted(BareProgram("bare_tray.exe")), "", kBareTraySettleMs,
+                              &figures->bareTrayMemory))
+        return Fail("bare_tray.exe");
+    return 0;
+}
+
 const char* Verdict(bool met) { return met ? "met" : "MISSED"; }
 
 double Milliseconds(ULONGLONG units) { return static_cast<double>(units) / 10000.0; }
@@ -178,6 +265,29 @@ void PrintSummary(const char* who, const Summary& summary)
 {
     std::printf("  %-26s median %7.1f ms  p90 %7.1f ms  min %7.1f ms  max %7.1f ms\n", who,
                 summary.median, summary.p90, summary.min, summary.max);
+}
+
+void ReportMemory(const char* who, const MemoryFigures& own, const char* bareWho,
+                  const MemoryFigures& bare)
+{
+    const double factor = static_cast<double>(own.peakWorkingSet) /
+                          static_cast<double>(bare.peakWorkingSet);
+    std::printf("   %-14s working set %5.1f MiB, private %5.1f MiB; %-12s %5.1f MiB, %5.1f MiB;"
+                " %.2fx, goal within %.1fx: %s\n",
+                who, Mebibytes(own.peakWorkingSet), Mebibytes(own.peakPrivate), bareWho,
+                Mebibytes(bare.peakWorkingSet), Mebibytes(bare.peakPrivate), factor,
+                kWindowFactorGoal, Verdict(factor <= kWindowFactorGoal));
+}
+
+void ReportWindowStart(const char* who, const WindowFigures& figures)
+{
+    const Summary own = Summarise(figures.program);
+    const Summary bare = Summarise(figures.bare);
+    const double factor = own.median / bare.median;
+    PrintSummary(who, own);
+    PrintSummary("bare dialog", bare);
+    std::printf("   goal within %.1fx of the bare dialog (%.2fx): %s\n", kWindowFactorGoal, factor,
+                Verdict(factor <= kWindowFactorGoal));
 }
 
 void Report(const Options& options, const Figures& figures)
@@ -205,8 +315,15 @@ void Report(const Options& options, const Figures& figures)
     std::printf("   bare listing of its %d entries %.0f ms; per entry: Debug flag read %.2f ms, "
                 "of it the settings path %.2f ms\n",
                 figures.listed, figures.listingMs, figures.debugReadMs, figures.pathLookupMs);
-    std::printf("4. Peak memory of Ovelin.exe: working set %.1f MiB, private %.1f MiB\n",
-                Mebibytes(figures.memory.peakWorkingSet), Mebibytes(figures.memory.peakPrivate));
+    std::printf("4. Start to loaded window, %d starts each:\n", options.starts);
+    ReportWindowStart("OvelinUI.exe", figures.settings);
+    ReportWindowStart("OvelinMFW.exe", figures.multiFolder);
+    std::printf("5. Peak memory beside the bare counterpart:\n");
+    ReportMemory("Ovelin.exe", figures.memory, "bare tray", figures.bareTrayMemory);
+    ReportMemory("OvelinUI.exe", figures.settings.programMemory, "bare dialog",
+                 figures.settings.bareMemory);
+    ReportMemory("OvelinMFW.exe", figures.multiFolder.programMemory, "bare dialog",
+                 figures.multiFolder.bareMemory);
 }
 
 }  // namespace
@@ -215,7 +332,8 @@ int main(int argc, char** argv)
 {
     Options options;
     if (!ParseOptions(argc, argv, &options))
-        return Fail("usage: ovelin_bench [--files N] [--idle-seconds N] [--entries N]");
+        return Fail("usage: ovelin_bench [--files N] [--idle-seconds N] [--entries N] "
+                    "[--starts N]");
 
     TempFolder root("bench");
     BenchFolders folders;
@@ -229,6 +347,7 @@ int main(int argc, char** argv)
     Figures figures;
     if (int failed = MeasureTray(folders, options, &figures)) return failed;
     if (int failed = MeasureScan(folders, printer, &figures)) return failed;
+    if (int failed = MeasureWindowPrograms(options, &figures)) return failed;
     Report(options, figures);
     return 0;
 }

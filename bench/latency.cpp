@@ -6,8 +6,8 @@
 #include "common/command_line.h"
 #include "tests/support/desktop.h"
 #include "tests/support/temp_folder.h"
-#include "tray/process_runner.h"
-#include "tray/watch_loop.h"
+#include "common/seams.h"
+#include "tray/engine/watch_loop.h"
 
 namespace {
 
@@ -38,8 +38,8 @@ LONGLONG Now()
 // Starts a program hidden, as the tray monitor starts a print program, and waits for its end.
 bool RunHidden(const std::string& commandLine)
 {
-    ChildProcess program;
-    return program.StartHidden(commandLine) && program.WaitForExit();
+    std::unique_ptr<seams::Process> program = seams::Get().StartProcess(commandLine, SW_HIDE);
+    return program && program->WaitForExit();
 }
 
 }  // namespace

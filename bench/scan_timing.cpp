@@ -6,10 +6,10 @@
 #include "common/settings_file.h"
 #include "common/settings_schema.h"
 #include "common/window_messages.h"
-#include "tray/daily_log.h"
-#include "tray/folder_settings.h"
+#include "tray/engine/daily_log.h"
+#include "tray/engine/folder_settings.h"
 #include "common/scoped_handles.h"
-#include "tray/watch_loop.h"
+#include "tray/engine/watch_loop.h"
 
 namespace {
 

@@ -33,10 +33,10 @@ std::string QuotedWhenBlank(const std::string& text)
     return HasBlank(text) ? "\"" + text + "\"" : text;
 }
 
-// The first piece is "paper=" and the paper, perhaps between double quotes.
-std::string PaperOfFirstPiece(const std::string& piece)
+// The first field is "paper=" and the paper, perhaps between double quotes.
+std::string PaperOfFirstField(const std::string& field)
 {
-    std::string paper = piece.substr(CharBoundaryBefore(piece.c_str(), sizeof kPaperWord - 1));
+    std::string paper = field.substr(CharBoundaryBefore(field.c_str(), sizeof kPaperWord - 1));
     if (!paper.empty() && paper.front() == '"') paper.erase(0, 1);
     if (!paper.empty() && paper.back() == '"') paper.pop_back();
     return CutAtWholeChar(paper, kPrintOptPaperMax);
@@ -54,9 +54,9 @@ std::string CopiesOf(const char* text)
 
 // "bin=" followed by the tray, or by the tray between double quotes: the opening quote and
 // the last character are dropped.
-std::string TrayOfPiece(const std::string& piece)
+std::string TrayOfField(const std::string& field)
 {
-    std::string tray = piece.substr(sizeof kBinWord - 1);
+    std::string tray = field.substr(sizeof kBinWord - 1);
     if (!tray.empty() && tray.front() == '"') {
         tray.erase(0, 1);
         if (!tray.empty()) tray.pop_back();
@@ -64,33 +64,33 @@ std::string TrayOfPiece(const std::string& piece)
     return CutAtWholeChar(tray, kPrintOptTrayMax);
 }
 
-// A whole piece that names a choice selects it; false for any other piece.
-bool SelectByWord(const std::string& piece, PrintOptionsView& view)
+// A whole field that names a choice selects it; false for any other field.
+bool SelectByWord(const std::string& field, PrintOptionsView& view)
 {
-    if (piece == "odd") view.parity = PageParity::Odd;
-    else if (piece == "even") view.parity = PageParity::Even;
-    else if (piece == "simplex") view.sides = PrintSides::Simplex;
-    else if (piece == "duplexlong") view.sides = PrintSides::DuplexLong;
-    else if (piece == "duplexshort") view.sides = PrintSides::DuplexShort;
-    else if (piece == "shrink") view.scaling = PageScaling::Shrink;
-    else if (piece == "fit") view.scaling = PageScaling::Fit;
-    else if (piece == "noscale") view.scaling = PageScaling::NoScale;
-    else if (piece == "color") view.colour = PrintColour::Color;
-    else if (piece == "monochrome") view.colour = PrintColour::Monochrome;
+    if (field == "odd") view.parity = PageParity::Odd;
+    else if (field == "even") view.parity = PageParity::Even;
+    else if (field == "simplex") view.sides = PrintSides::Simplex;
+    else if (field == "duplexlong") view.sides = PrintSides::DuplexLong;
+    else if (field == "duplexshort") view.sides = PrintSides::DuplexShort;
+    else if (field == "shrink") view.scaling = PageScaling::Shrink;
+    else if (field == "fit") view.scaling = PageScaling::Fit;
+    else if (field == "noscale") view.scaling = PageScaling::NoScale;
+    else if (field == "color") view.colour = PrintColour::Color;
+    else if (field == "monochrome") view.colour = PrintColour::Monochrome;
     else return false;
     return true;
 }
 
-void ReadPiece(const std::string& piece, PrintOptionsView& view)
+void ReadField(const std::string& field, PrintOptionsView& view)
 {
-    if (piece == " ") return;
-    if (std::isdigit(static_cast<unsigned char>(piece.front()))) {
+    if (field == " ") return;
+    if (std::isdigit(static_cast<unsigned char>(field.front()))) {
         if (!view.pages.empty()) view.pages += ',';
-        view.pages += piece;
+        view.pages += field;
         return;
     }
-    if (SelectByWord(piece, view)) return;
-    if (piece.compare(0, sizeof kBinWord - 1, kBinWord) == 0) view.tray = TrayOfPiece(piece);
+    if (SelectByWord(field, view)) return;
+    if (field.compare(0, sizeof kBinWord - 1, kBinWord) == 0) view.tray = TrayOfField(field);
 }
 
 }  // namespace
@@ -100,22 +100,22 @@ void ReadPrintOptions(const char* stored, PrintOptionsView& view)
     const std::string text = (stored && *stored) ? stored : kDefaultPrintOptText;
     // A comma is a single byte that no double-byte character contains.
     const size_t firstComma = text.find(',');
-    view.paper = PaperOfFirstPiece(text.substr(0, firstComma));
+    view.paper = PaperOfFirstField(text.substr(0, firstComma));
     view.copies = "1";
     if (firstComma == std::string::npos) return;
 
     const std::string rest = text.substr(firstComma + 1);
     view.copies = CopiesOf(rest.c_str());
 
-    // Pieces between commas; a run of commas is one cut. The first is the copies piece.
-    bool copiesPiece = true;
+    // Fields between commas; a run of commas is one cut. The first is the copies field.
+    bool copiesField = true;
     size_t start = 0;
     while (start < rest.size()) {
         size_t end = rest.find(',', start);
         if (end == std::string::npos) end = rest.size();
         if (end > start) {
-            if (!copiesPiece) ReadPiece(rest.substr(start, end - start), view);
-            copiesPiece = false;
+            if (!copiesField) ReadField(rest.substr(start, end - start), view);
+            copiesField = false;
         }
         start = end + 1;
     }

@@ -36,7 +36,7 @@ constexpr size_t kPrintOptPaperMax = 63;
 constexpr size_t kPrintOptTrayMax = 127;
 
 // Reads the stored text (nullptr or "" for a missing key) into `view`: the paper and the
-// copies always; pages pieces are appended to `view.pages`; the words and "bin=" replace what
+// copies always; page fields are appended to `view.pages`; the words and "bin=" replace what
 // the view held for their group, and anything else keeps the view's value.
 void ReadPrintOptions(const char* stored, PrintOptionsView& view);
 

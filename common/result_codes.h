@@ -2,7 +2,7 @@
 // positive values are Windows error codes or the exit codes of print programs.
 #pragma once
 
-namespace result {
+namespace result_code {
 
 constexpr int kPrinted = 0;
 // A PDF that was not printed (never readable, or its program reported a failure); also the
@@ -23,4 +23,4 @@ constexpr int kReadableTimeOut = 1013;       // a PDF that never became readable
 constexpr int kFolderNotWatchable = 1014;    // missing, offline, or its change wait failed
 constexpr int kWaitingForRecovery = 1024;
 
-}  // namespace result
+}  // namespace result_code

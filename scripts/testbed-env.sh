@@ -113,6 +113,22 @@ testbed_start_cups() {
   lpadmin -d "$OVELIN_RAW_PRINTER_A"
 }
 
+# The dialogs ask for "MS UI Gothic", "游ゴシック" and "MS Shell Dlg"; all three are drawn with the
+# installed IPA font, so Japanese text never shows as empty boxes.
+testbed_wine_fonts() {
+  grep -q 'IPAPGothic' "$WINEPREFIX/user.reg" 2>/dev/null && return 0
+  local face
+  for face in 'MS UI Gothic' '游ゴシック' 'MS Shell Dlg' 'MS Shell Dlg 2'; do
+    wine reg add 'HKCU\Software\Wine\Fonts\Replacements' /v "$face" /d IPAPGothic /f \
+      >/dev/null 2>&1
+  done
+  wine reg add 'HKLM\Software\Microsoft\Windows NT\CurrentVersion\FontSubstitutes' \
+    /v 'MS Shell Dlg' /d IPAPGothic /f >/dev/null 2>&1
+  # Lets the server write the registry and end; a persistent one left running is waited for
+  # no longer than this.
+  timeout 20 wineserver -w || true
+}
+
 testbed_start_wine() {
   if [[ ! -f "$WINEPREFIX/system.reg" ]]; then
     testbed_log "creating Wine prefix $WINEPREFIX"
@@ -123,6 +139,7 @@ testbed_start_wine() {
     wine reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /d N /f >/dev/null 2>&1
     wineserver -w
   fi
+  testbed_wine_fonts
   # Persistent, so each program starts in milliseconds. One already running for the prefix is
   # reused, and left running: it is not ours to stop.
   if wineserver -p 2>/dev/null; then OVELIN_STARTED+=("wineserver"); fi

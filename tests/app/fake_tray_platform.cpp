@@ -2,25 +2,16 @@
 
 #include "common/bounded_text.h"
 
+FakeTrayPlatform::FakeTrayPlatform(FakePlatform& platform)
+{
+    platform.onEvent = [this](const std::string& event) { events.push_back(event); };
+}
+
 ProcessWait FakeTrayPlatform::WaitForProcessEnd(DWORD processId, DWORD timeout)
 {
     events.push_back("wait " + std::to_string(processId));
     waits.emplace_back(processId, timeout);
     return waitResult;
-}
-
-bool FakeTrayPlatform::StartProgram(const char* commandLine, WORD show, bool wait,
-                                    DWORD* exitCode)
-{
-    events.push_back(std::string("start ") + commandLine);
-    started.push_back({commandLine, show, wait});
-    ProgramScript script;
-    auto found = programs.find(commandLine);
-    if (found != programs.end()) script = found->second;
-    if (!script.starts) return false;
-    if (script.whileRunning) script.whileRunning();
-    if (exitCode != nullptr) *exitCode = script.exitCode;
-    return true;
 }
 
 bool FakeTrayPlatform::DefaultPrinter(char* buffer, DWORD size, DWORD* error)
@@ -40,19 +31,6 @@ std::unique_ptr<CWinThread> FakeTrayPlatform::StartWatchThread(int folderNumber,
     if (onThreadStart) onThreadStart(folderNumber);
     if (folderNumber == failingThread) return nullptr;
     return std::make_unique<CWinThread>(nullptr, 0);
-}
-
-void FakeTrayPlatform::EndProcess(UINT exitCode)
-{
-    events.push_back("end " + std::to_string(exitCode));
-    endedWith.push_back(exitCode);
-}
-
-bool FakeTrayPlatform::ComputerName(char* buffer, DWORD size)
-{
-    events.push_back("computer");
-    if (!computerNameKnown) return false;
-    return CopyText(buffer, size, computerName.c_str());
 }
 
 BOOL FakeTrayPlatform::NotifyIcon(DWORD message, NOTIFYICONDATAA* data)
@@ -80,13 +58,6 @@ void FakeTrayPlatform::TrackMenu(HMENU popup, int, int, HWND owner)
     }
     trackedMenus.push_back(items);
     menuOwners.push_back(owner);
-}
-
-INT_PTR FakeTrayPlatform::ShellOpen(const char* path)
-{
-    events.push_back(std::string("open ") + path);
-    shellOpened.push_back(path);
-    return shellOpenResult;
 }
 
 std::vector<NotifyCall> FakeTrayPlatform::NotifyCallsOf(DWORD message) const

@@ -6,7 +6,7 @@
 #include <thread>
 
 #include "tests/support/desktop.h"
-#include "tray/tray_platform.h"
+#include "common/child_process.h"
 
 namespace {
 
@@ -23,12 +23,13 @@ TEST(StartupWindow, ShowsTheProductNameForAboutTwoSecondsThenEnds)
     std::string program = std::string("\"") + OVELIN_BIN_DIR + "\\Glimra.exe\"";
     std::atomic<bool> ended{false};
     bool started = false;
-    DWORD exitCode = 99;
+    int exitCode = 99;
     DWORD elapsed = 0;
     std::thread starter([&] {
         DWORD begin = ::GetTickCount();
-        TrayPlatform platform;
-        started = platform.StartProgram(program.c_str(), SW_SHOWMINIMIZED, true, &exitCode);
+        ProgramRun run = RunProgram(program, SW_SHOWMINIMIZED, true);
+        started = run.started;
+        exitCode = run.exitCode;
         elapsed = ::GetTickCount() - begin;
         ended = true;
     });
@@ -39,7 +40,7 @@ TEST(StartupWindow, ShowsTheProductNameForAboutTwoSecondsThenEnds)
 
     EXPECT_TRUE(shown);
     ASSERT_TRUE(started);
-    EXPECT_EQ(0u, exitCode);
+    EXPECT_EQ(0, exitCode);
     EXPECT_GE(elapsed, 1800u);
     EXPECT_LE(elapsed, 6000u);
     EXPECT_EQ(nullptr, ::FindWindowA(nullptr, "オヴェリン"));

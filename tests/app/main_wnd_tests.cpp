@@ -11,8 +11,8 @@
 #include "tests/app/fake_tray_platform.h"
 #include "tests/app/settings_fixture.h"
 #include "tests/support/temp_folder.h"
-#include "tray/main_wnd.h"
-#include "tray/tray_window.h"
+#include "tray/app/main_wnd.h"
+#include "tray/backends/tray_window.h"
 
 namespace {
 
@@ -133,7 +133,7 @@ TEST_F(MainWndTest, TheHiddenWindowAddsTheIconWithItsTooltip)
     EXPECT_EQ("Ver. 7.96", Read(schema::proc::kSection, schema::proc::kVersion));
     EXPECT_EQ("PC-A", Read(schema::proc::kSection, schema::proc::kComputer));
     EXPECT_TRUE(platform_.Boxes().empty());
-    EXPECT_TRUE(tray_.started.empty());
+    EXPECT_TRUE(platform_.Started().empty());
 }
 
 TEST_F(MainWndTest, SettingUpTheIconNormalisesDebugWaitAndRetry)
@@ -169,7 +169,7 @@ TEST_F(MainWndTest, SettingUpTheIconNormalisesDebugWaitAndRetry)
 TEST_F(MainWndTest, AnUnreadableComputerNameLeavesTheProgramWithoutIcon)
 {
     WriteUsableSettings();
-    tray_.computerNameKnown = false;
+    platform_.SetComputerName(std::nullopt);
     CreateMainWindow();
 
     EXPECT_EQ(std::vector<std::string>{"コンピューター名を取得できません。"}, BoxTexts());
@@ -184,7 +184,7 @@ TEST_F(MainWndTest, AnUnreadableComputerNameLeavesTheProgramWithoutIcon)
 TEST_F(MainWndTest, ADoubleByteComputerNameIsWarnedOnceAndTheIconIsAdded)
 {
     WriteUsableSettings();
-    tray_.computerName = "ＰＣ１";
+    platform_.SetComputerName(std::string("ＰＣ１"));
     CreateMainWindow();
 
     ASSERT_EQ(1u, platform_.Boxes().size());
@@ -208,7 +208,7 @@ TEST_F(MainWndTest, FirstRunCancelledLeavesTheProgramWithoutIcon)
     EXPECT_EQ("オヴェリン", box.caption);
     EXPECT_EQ(static_cast<UINT>(MB_ICONWARNING | MB_OKCANCEL), box.type);
     EXPECT_EQ(17, box.language);
-    EXPECT_TRUE(tray_.started.empty());
+    EXPECT_TRUE(platform_.Started().empty());
     EXPECT_TRUE(tray_.notifyCalls.empty());
     EXPECT_TRUE(::IsWindow(window_));
 }
@@ -217,15 +217,17 @@ TEST_F(MainWndTest, FirstRunRunsTheSettingsProgramAndWaitsForIt)
 {
     Write(schema::printer::kSection, schema::printer::kName, "TestPrinter");
     // The user sets a folder in the settings program and saves.
-    tray_.programs["OvelinUI.exe"].whileRunning = [this] {
-        Write(schema::watch::kSection, schema::watch::kPath, "C:\\chosen");
-    };
+    platform_.ScriptProgram("OvelinUI.exe", {true, 0, [this] {
+                                  Write(schema::watch::kSection, schema::watch::kPath,
+                                        "C:\\chosen");
+                              }});
     CreateMainWindow();
 
-    ASSERT_EQ(1u, tray_.started.size());
-    EXPECT_EQ("OvelinUI.exe", tray_.started[0].commandLine);
-    EXPECT_EQ(SW_SHOW, tray_.started[0].show);
-    EXPECT_TRUE(tray_.started[0].wait);
+    auto started = platform_.Started();
+    ASSERT_EQ(1u, started.size());
+    EXPECT_EQ("OvelinUI.exe", started[0].commandLine);
+    EXPECT_EQ(SW_SHOW, started[0].show);
+    EXPECT_TRUE(started[0].waited);
     EXPECT_EQ(std::vector<std::string>{kFirstRunQuestion}, BoxTexts());
     EXPECT_EQ(1u, tray_.NotifyCallsOf(NIM_ADD).size());
 }
@@ -234,17 +236,17 @@ TEST_F(MainWndTest, FirstRunStopsWhenTheSettingsProgramCannotRunOrRunsAlready)
 {
     struct Case {
         bool starts;
-        DWORD exitCode;
+        int exitCode;
         const char* box;
     } cases[] = {{false, 0, "オヴェリンの設定プログラムを起動できません。"},
                  {true, 2, "設定ウインドウは実行中です。"}};
     for (const Case& c : cases) {
         FakePlatform platform;
         FakeTrayPlatform tray;
-        tray.programs["OvelinUI.exe"] = {c.starts, c.exitCode, [this] {
-                                             Write(schema::watch::kSection, schema::watch::kPath,
-                                                   "C:\\chosen");
-                                         }};
+        platform.ScriptProgram("OvelinUI.exe", {c.starts, c.exitCode, [this] {
+                                                   Write(schema::watch::kSection,
+                                                         schema::watch::kPath, "C:\\chosen");
+                                               }});
         ::DeleteFileA(IniPath().c_str());
         Write(schema::printer::kSection, schema::printer::kName, "TestPrinter");
         CMainWnd wnd(tray);
@@ -366,7 +368,7 @@ TEST_F(MainWndTest, ANewTaskbarSetsTheIconUpAgain)
     CreateMainWindow();
     Write(schema::proc::kSection, schema::proc::kVersion, "old");
     Write(schema::proc::kSection, schema::proc::kComputer, "old");
-    tray_.computerName = "PC-B";
+    platform_.SetComputerName(std::string("PC-B"));
 
     wnd_->Send(::RegisterWindowMessageA("TaskbarCreated"));
 
@@ -474,20 +476,21 @@ TEST_F(MainWndTest, TheSettingsCommandWithoutAFolderOnlyWarns)
               box.text);
     EXPECT_EQ(static_cast<UINT>(MB_ICONWARNING), box.type);
     EXPECT_EQ(17, box.language);
-    EXPECT_TRUE(tray_.started.empty());
+    EXPECT_TRUE(platform_.Started().empty());
 }
 
 TEST_F(MainWndTest, TheSettingsCommandStartsTheSettingsProgramAndRefreshesTheIcon)
 {
     WriteUsableSettings();
     CreateMainWindow();
-    tray_.programs["OvelinUI.exe"].exitCode = STILL_ACTIVE;
+    platform_.ScriptProgram("OvelinUI.exe", {true, STILL_ACTIVE, nullptr});
     Command(ID_SETTINGS);
 
-    ASSERT_EQ(1u, tray_.started.size());
-    EXPECT_EQ("OvelinUI.exe", tray_.started[0].commandLine);
-    EXPECT_EQ(SW_SHOW, tray_.started[0].show);
-    EXPECT_FALSE(tray_.started[0].wait);
+    auto started = platform_.Started();
+    ASSERT_EQ(1u, started.size());
+    EXPECT_EQ("OvelinUI.exe", started[0].commandLine);
+    EXPECT_EQ(SW_SHOW, started[0].show);
+    EXPECT_FALSE(started[0].waited);
     auto modifies = tray_.NotifyCallsOf(NIM_MODIFY);
     ASSERT_EQ(1u, modifies.size());
     EXPECT_STREQ("オヴェリン Ver. 7.96\n", modifies[0].record.szTip);
@@ -499,7 +502,7 @@ TEST_F(MainWndTest, TheSettingsCommandStopsOnAFailedStartARunningProgramOrNoPrin
 {
     struct Case {
         bool starts;
-        DWORD exitCode;
+        int exitCode;
         bool printer;
         const char* box;
     } cases[] = {{false, 0, true, "オヴェリンの設定プログラムを起動できません。"},
@@ -510,7 +513,7 @@ TEST_F(MainWndTest, TheSettingsCommandStopsOnAFailedStartARunningProgramOrNoPrin
     for (const Case& c : cases) {
         FakePlatform platform;
         tray_.notifyCalls.clear();
-        tray_.programs["OvelinUI.exe"] = {c.starts, c.exitCode, nullptr};
+        platform.ScriptProgram("OvelinUI.exe", {c.starts, c.exitCode, nullptr});
         Write(schema::printer::kSection, schema::printer::kName, c.printer ? "TestPrinter" : "");
         Command(ID_SETTINGS);
         ASSERT_EQ(1u, platform.Boxes().size());
@@ -548,11 +551,16 @@ TEST_F(MainWndTest, TheFileSortCommandOpensDarnevoBesideTheProgram)
     ::GetModuleFileNameA(nullptr, self, sizeof self);
 
     Command(ID_FILE_SORT);
-    tray_.shellOpenResult = 2;  // ERROR_FILE_NOT_FOUND
+    platform_.SetShellRunResult(2);  // ERROR_FILE_NOT_FOUND
     Command(ID_FILE_SORT);
 
-    ASSERT_EQ(2u, tray_.shellOpened.size());
-    EXPECT_EQ(SplitPath(self).folder + "Darnevo.exe", tray_.shellOpened[0]);
+    auto runs = platform_.ShellRuns();
+    ASSERT_EQ(2u, runs.size());
+    EXPECT_EQ(SplitPath(self).folder + "Darnevo.exe", runs[0].file);
+    EXPECT_EQ("open", runs[0].verb);
+    EXPECT_EQ(nullptr, runs[0].owner);
+    EXPECT_EQ("", runs[0].parameters);
+    EXPECT_EQ(SW_SHOWNORMAL, runs[0].show);
     EXPECT_EQ(std::vector<std::string>{"「ダルネヴォ」を起動できません。"}, BoxTexts());
     EXPECT_EQ("オヴェリン", platform_.Boxes()[0].caption);
 }

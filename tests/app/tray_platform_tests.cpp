@@ -1,14 +1,17 @@
-// The real platform calls behind the tray program: waiting for a process, starting programs by
-// bare name with and without waiting, the default printer, the computer name and the icon.
+// The real platform calls behind the tray program: starting programs by bare name with and
+// without waiting (the common seam), waiting for a process, the default printer, the computer
+// name and the icon.
 #include <gtest/gtest.h>
 
 #include <string>
 
 #include "common/bounded_text.h"
+#include "common/child_process.h"
+#include "common/seams.h"
 #include "tests/support/desktop.h"
 #include "tests/support/fake_platform.h"
 #include "tests/support/temp_folder.h"
-#include "tray/tray_platform.h"
+#include "tray/app/tray_platform.h"
 
 namespace {
 
@@ -44,26 +47,24 @@ protected:
 TEST_F(FakeProgramTest, StartsABareNameBesideTheProgramAndWaitsForItsExitCode)
 {
     ASSERT_TRUE(WriteFileBytes(BesideTest("OvelinUI.exit"), "2"));
-    DWORD exitCode = 0;
-    ASSERT_TRUE(platform_.StartProgram("OvelinUI.exe", SW_SHOW, true, &exitCode));
-    EXPECT_EQ(2u, exitCode);
+    ProgramRun run = RunProgram("OvelinUI.exe", SW_SHOW, true);
+    ASSERT_TRUE(run.started);
+    EXPECT_EQ(2, run.exitCode);
     EXPECT_EQ("OvelinUI.exe\n", ReadFileBytes(record_));
 }
 
 TEST_F(FakeProgramTest, WithoutWaitingTheExitCodeIsReadAtOnce)
 {
     ::SetEnvironmentVariableA("OVELIN_FAKE_DELAY_MS", "1500");
-    DWORD exitCode = 0;
-    ASSERT_TRUE(platform_.StartProgram("OvelinUI.exe", SW_SHOW, false, &exitCode));
-    EXPECT_EQ(static_cast<DWORD>(STILL_ACTIVE), exitCode);
+    ProgramRun run = RunProgram("OvelinUI.exe", SW_SHOW, false);
+    ASSERT_TRUE(run.started);
+    EXPECT_EQ(static_cast<int>(STILL_ACTIVE), run.exitCode);
     EXPECT_TRUE(WaitUntil([this] { return FileExists(record_); }, 10000));
 }
 
 TEST_F(FakeProgramTest, AProgramThatDoesNotExistCannotBeStarted)
 {
-    DWORD exitCode = 7;
-    EXPECT_FALSE(platform_.StartProgram("NoSuchProgram.exe", SW_SHOW, true, &exitCode));
-    EXPECT_EQ(7u, exitCode);
+    EXPECT_FALSE(RunProgram("NoSuchProgram.exe", SW_SHOW, true).started);
 }
 
 TEST_F(FakeProgramTest, WaitsForTheEndOfAProcessUpToTheTimeOut)
@@ -95,7 +96,7 @@ TEST(RealTrayPlatform, ReadsTheDefaultPrinterAndTheComputerName)
     EXPECT_EQ(static_cast<DWORD>(ERROR_INSUFFICIENT_BUFFER), error);
 
     char computer[256] = {};
-    ASSERT_TRUE(platform.ComputerName(computer, sizeof computer));
+    ASSERT_TRUE(seams::Get().ReadComputerName(computer, sizeof computer));
     EXPECT_NE('\0', computer[0]);
 }
 

@@ -9,7 +9,7 @@
 #include "common/scoped_handles.h"
 #include "tests/app/fake_tray_platform.h"
 #include "tests/app/settings_fixture.h"
-#include "tray/zentro_app.h"
+#include "tray/app/zentro_app.h"
 
 namespace {
 
@@ -36,7 +36,7 @@ protected:
     }
     bool Happened(const std::string& event) const { return IndexOf(event) < tray_.events.size(); }
 
-    FakeTrayPlatform tray_;
+    FakeTrayPlatform tray_{platform_};
 };
 
 TEST(WaitTerminateOption, TakesTheIdAfterTheOptionInAnyCase)
@@ -81,10 +81,11 @@ TEST_F(TrayStartupTest, AFirstStartWritesItsStateStartsTheStartupWindowAndTheTwe
 
     EXPECT_EQ("0", Read(schema::other::kSection, schema::other::kDisableSplash));
     EXPECT_EQ("1", Read(schema::other::kSection, schema::other::kStartupDelay));
-    ASSERT_EQ(1u, tray_.started.size());
-    EXPECT_EQ("Glimra.exe", tray_.started[0].commandLine);
-    EXPECT_EQ(SW_SHOWMINIMIZED, tray_.started[0].show);
-    EXPECT_TRUE(tray_.started[0].wait);
+    auto started = platform_.Started();
+    ASSERT_EQ(1u, started.size());
+    EXPECT_EQ("Glimra.exe", started[0].commandLine);
+    EXPECT_EQ(SW_SHOWMINIMIZED, started[0].show);
+    EXPECT_TRUE(started[0].waited);
     EXPECT_EQ(std::vector<DWORD>{1000}, platform_.Sleeps());
     EXPECT_TRUE(platform_.Boxes().empty());
 
@@ -170,11 +171,13 @@ TEST_F(TrayStartupTest, DisableSplashIsRewrittenAndDecidesTheStartupWindow)
         ::DeleteFileA(IniPath().c_str());
         WriteUsableSettings();
         if (c.stored) Write(schema::other::kSection, schema::other::kDisableSplash, c.stored);
+        FakePlatform platform;
         FakeTrayPlatform tray;
         CZentroApp app(tray, {});
         EXPECT_EQ(TRUE, app.InitInstance());
         EXPECT_EQ(c.rewritten, Read(schema::other::kSection, schema::other::kDisableSplash));
-        bool started = !tray.started.empty() && tray.started[0].commandLine == "Glimra.exe";
+        auto runs = platform.Started();
+        bool started = !runs.empty() && runs[0].commandLine == "Glimra.exe";
         EXPECT_EQ(c.started, started) << (c.stored ? c.stored : "missing");
     }
 }
@@ -182,7 +185,7 @@ TEST_F(TrayStartupTest, DisableSplashIsRewrittenAndDecidesTheStartupWindow)
 TEST_F(TrayStartupTest, AStartupWindowThatCannotStartIsReportedAndTheStartGoesOn)
 {
     WriteUsableSettings();
-    tray_.programs["Glimra.exe"].starts = false;
+    platform_.ScriptProgram("Glimra.exe", {false, 0, nullptr});
     CZentroApp app(tray_, {});
 
     EXPECT_EQ(TRUE, app.InitInstance());
@@ -234,7 +237,7 @@ TEST_F(TrayStartupTest, AStartupDelayOutsideItsRangeEndsTheProcessWithCodeZero)
         EXPECT_EQ("StartupDelay は １ ～ 300 (秒) に設定する必要があります。",
                   platform.Boxes()[0].text);
         EXPECT_EQ(static_cast<UINT>(MB_ICONERROR), platform.Boxes()[0].type);
-        EXPECT_EQ(std::vector<UINT>{0}, tray.endedWith);
+        EXPECT_EQ(std::vector<UINT>{0}, platform.EndedWith());
         EXPECT_TRUE(platform.Sleeps().empty());
         EXPECT_EQ(stored, Read(schema::other::kSection, schema::other::kStartupDelay));
         EXPECT_TRUE(tray.notifyCalls.empty());
@@ -247,7 +250,7 @@ TEST_F(TrayStartupTest, TheFileSortingProgramStartsAfterTheIconWhenAsked)
         const char* startup;
         const char* minimize;
         bool started;
-        WORD show;
+        int show;
     } cases[] = {{"1", "1", true, SW_SHOWMINIMIZED},
                  {"1", "0", true, SW_SHOWNORMAL},
                  {"1", nullptr, true, SW_SHOWNORMAL},
@@ -259,14 +262,16 @@ TEST_F(TrayStartupTest, TheFileSortingProgramStartsAfterTheIconWhenAsked)
         Write(schema::other::kSection, schema::other::kDisableSplash, "1");
         if (c.startup) Write(schema::filesort::kSection, schema::filesort::kStartup, c.startup);
         if (c.minimize) Write(schema::filesort::kSection, schema::filesort::kMinimize, c.minimize);
-        FakeTrayPlatform tray;
+        FakePlatform platform;
+        FakeTrayPlatform tray(platform);
         CZentroApp app(tray, {});
         EXPECT_EQ(TRUE, app.InitInstance());
-        ASSERT_EQ(c.started ? 1u : 0u, tray.started.size());
+        auto started = platform.Started();
+        ASSERT_EQ(c.started ? 1u : 0u, started.size());
         if (!c.started) continue;
-        EXPECT_EQ("Darnevo.exe", tray.started[0].commandLine);
-        EXPECT_EQ(c.show, tray.started[0].show);
-        EXPECT_FALSE(tray.started[0].wait);
+        EXPECT_EQ("Darnevo.exe", started[0].commandLine);
+        EXPECT_EQ(c.show, started[0].show);
+        EXPECT_FALSE(started[0].waited);
         auto at = [&tray](const std::string& event) {
             return std::find(tray.events.begin(), tray.events.end(), event) - tray.events.begin();
         };
@@ -279,7 +284,7 @@ TEST_F(TrayStartupTest, AFileSortingProgramThatCannotStartIsReported)
     WriteUsableSettings();
     Write(schema::other::kSection, schema::other::kDisableSplash, "1");
     Write(schema::filesort::kSection, schema::filesort::kStartup, "1");
-    tray_.programs["Darnevo.exe"].starts = false;
+    platform_.ScriptProgram("Darnevo.exe", {false, 0, nullptr});
     CZentroApp app(tray_, {});
 
     EXPECT_EQ(TRUE, app.InitInstance());

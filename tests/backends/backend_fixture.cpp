@@ -45,6 +45,8 @@ std::string SettingsFolder()
 
 void BackendTest::SetUp()
 {
+    // The back-ends start the fake outside programs for real.
+    platform_.StartRealProcesses(true);
     ASSERT_TRUE(settings::EnsureSettingsFolder(kTrayCaption));
     for (const char* name : {"Ovelin.ini", "Command.ini", "adobe.bat", "mail.ps1", "mail.bat",
                              "devmode.dat", "devmode3.dat"})

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "tests/backends/backend_fixture.h"
-#include "tray/image_print.h"
+#include "tray/backends/image_print.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 
 #include "common/settings_schema.h"
 #include "tests/backends/backend_fixture.h"
-#include "tray/pdf_print.h"
+#include "tray/backends/pdf_print.h"
 
 namespace {
 

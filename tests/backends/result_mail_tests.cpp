@@ -10,8 +10,8 @@
 
 #include "common/settings_schema.h"
 #include "tests/backends/backend_fixture.h"
-#include "tray/result_mail.h"
-#include "tray/script_file.h"
+#include "tray/backends/result_mail.h"
+#include "tray/backends/script_file.h"
 
 namespace {
 

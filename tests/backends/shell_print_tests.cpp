@@ -6,7 +6,7 @@
 #include <winspool.h>
 
 #include "tests/backends/backend_fixture.h"
-#include "tray/shell_print.h"
+#include "tray/backends/shell_print.h"
 
 namespace {
 

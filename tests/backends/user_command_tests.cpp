@@ -6,7 +6,7 @@
 
 #include "common/settings_schema.h"
 #include "tests/backends/backend_fixture.h"
-#include "tray/user_command.h"
+#include "tray/backends/user_command.h"
 
 namespace {
 

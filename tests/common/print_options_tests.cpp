@@ -84,10 +84,10 @@ TEST(PrintOptions, ReadsTheStoredText)
          View("A4", "1", "", P::All, S::Simplex, Sc::Shrink, C::Color, "Upper Tray")},
         {"quoted tray drops its last character whatever it is", "paper=A4,1x,bin=\"Upper",
          View("A4", "1", "", P::All, S::Simplex, Sc::Shrink, C::Color, "Uppe")},
-        {"later pieces override earlier ones",
+        {"later fields override earlier ones",
          "paper=A4,1x,odd,even,duplexlong,simplex,fit,noscale,monochrome,color,bin=A,bin=B",
          View("A4", "1", "", P::Even, S::Simplex, Sc::NoScale, C::Color, "B")},
-        {"page pieces are joined", "paper=A4,1x,1-3,odd,5,7-",
+        {"page fields are joined", "paper=A4,1x,1-3,odd,5,7-",
          View("A4", "1", "1-3,5,7-", P::Odd, S::Simplex, Sc::Shrink, C::Color)},
         {"a comma cuts the paper", "paper=\"A4,x\",1x",
          View("A4", "1", "1x", P::All, S::Simplex, Sc::Shrink, C::Color)},
@@ -101,13 +101,13 @@ TEST(PrintOptions, ReadsTheStoredText)
          View("Letter", "1", "", P::All, S::Simplex, Sc::Shrink, C::Color)},
         {"a run of commas is one cut", "paper=A4,2x,,,odd,,3",
          View("A4", "2", "3", P::Odd, S::Simplex, Sc::Shrink, C::Color)},
-        {"leading commas: no copies, the next piece is passed over", "paper=A4,,5,odd",
+        {"leading commas: no copies, the next field is passed over", "paper=A4,,5,odd",
          View("A4", "1", "", P::Odd, S::Simplex, Sc::Shrink, C::Color)},
-        {"one-blank piece skipped, other blanks ignored", "paper=A4,1x, ,  , odd,2",
+        {"one-blank field skipped, other blanks ignored", "paper=A4,1x, ,  , odd,2",
          View("A4", "1", "2", P::All, S::Simplex, Sc::Shrink, C::Color)},
         {"words are exact case", "paper=A4,1x,Odd,FIT,Monochrome,Bin=x",
          View("A4", "1", "", P::All, S::Simplex, Sc::Shrink, C::Color)},
-        {"unknown pieces ignored", "paper=A4,1x,a1,landscape,duplexlong",
+        {"unknown fields ignored", "paper=A4,1x,a1,landscape,duplexlong",
          View("A4", "1", "", P::All, S::DuplexLong, Sc::Shrink, C::Color)},
         {"double-byte paper", "paper=\"はがき 横\",1x",
          View("はがき 横", "1", "", P::All, S::Simplex, Sc::Shrink, C::Color)},
@@ -143,7 +143,7 @@ TEST(PrintOptions, PaperAndTrayAreCutAtAWholeCharacter)
     }
 }
 
-TEST(PrintOptions, PagePiecesAreAppendedToWhatTheViewShows)
+TEST(PrintOptions, PageFieldsAreAppendedToWhatTheViewShows)
 {
     PrintOptionsView view;
     view.pages = "9";

@@ -296,6 +296,34 @@ TEST_F(TrayEndToEnd, ExitCommandCleansUpAfterTheQuestion)
     EXPECT_FALSE(FileExists(computerName));
 }
 
+TEST_F(TrayEndToEnd, ExitDuringASlowPrintEndsNormally)
+{
+    // A user command that takes a while: the exit comes while a watch thread waits for it.
+    std::string fake = std::string(OVELIN_E2E_FAKE_DIR) + "\\TextPrinter.exe";
+    std::string record = watchRoot_.File("calls.txt");
+    SetEnvironmentVariableA("OVELIN_FAKE_RECORD", record.c_str());
+    SetEnvironmentVariableA("OVELIN_FAKE_DELAY_MS", "4000");
+    settings::WriteText(SettingsFile(schema::kCommandFileName).c_str(), "Command Line", ".txt",
+                        (fake + " %file %printer").c_str());
+    StartTrayAndWaitForWindow();
+    SetEnvironmentVariableA("OVELIN_FAKE_RECORD", nullptr);
+    SetEnvironmentVariableA("OVELIN_FAKE_DELAY_MS", nullptr);
+
+    DropFile(folder0_, "slow.txt", "hello");
+    ASSERT_TRUE(WaitUntil([&] { return FileExists(record); }, kPrintTimeout))
+        << DescribeVisibleBoxes() << NewLogText();
+    PostMessageA(FindWindowA(nullptr, kHiddenWindowTitle), WM_COMMAND, kExitCommand, 0);
+    HWND box = WaitForBox("オヴェリン", kBoxTimeout);
+    ASSERT_NE(nullptr, box);
+    EXPECT_EQ("オヴェリンを終了します。", BoxText(box));
+    PressButton(box, IDOK);
+
+    ASSERT_TRUE(tray_.WaitForExit(kBoxTimeout)) << DescribeVisibleBoxes();
+    EXPECT_EQ(0u, tray_.ExitCode());
+    // The print was cut short with the process: the file stays for the next run.
+    EXPECT_TRUE(FileExists(folder0_ + "\\slow.txt"));
+}
+
 TEST_F(TrayEndToEnd, WaitTerminateWaitsForTheNamedProcess)
 {
     struct Case {

@@ -10,8 +10,9 @@
 #include "common/settings_schema.h"
 #include "common/sjis_text.h"
 #include "tests/engine/engine_fixture.h"
-#include "tray/disposition.h"
-#include "tray/file_pipeline.h"
+#include "tray/engine/disposition.h"
+#include "tray/backends/readable_file.h"
+#include "tray/engine/file_pipeline.h"
 
 namespace {
 
@@ -314,6 +315,7 @@ TEST(DispositionHelpers, RecycleBinAndDateFolderName)
     EXPECT_FALSE(FileExists(folder.File("ごみ.txt")));
 
     FakePlatform platform;
+    platform.StartRealProcesses(true);
     struct Case {
         WORD year, month, day;
         const char* expected;

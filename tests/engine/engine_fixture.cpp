@@ -7,7 +7,7 @@
 #include "common/settings_file.h"
 #include "common/settings_schema.h"
 #include "common/window_messages.h"
-#include "tray/printed_memory.h"
+#include "tray/engine/printed_memory.h"
 
 SettingsFileScope::SettingsFileScope()
 {
@@ -49,6 +49,8 @@ std::vector<std::string> ReadLogLines(const char* date)
 
 void EngineTest::SetUp()
 {
+    // The back-ends start the fake outside programs for real.
+    platform_.StartRealProcesses(true);
     SetFileAttributesA(DailyLogPath(kDate).c_str(), FILE_ATTRIBUTE_NORMAL);
     DeleteFileA(DailyLogPath(kDate).c_str());
     ForgetAllPrintedFiles();

@@ -13,8 +13,9 @@
 #include "common/settings_schema.h"
 #include "common/system_text.h"
 #include "tests/engine/engine_fixture.h"
-#include "tray/file_pipeline.h"
-#include "tray/printed_memory.h"
+#include "tray/backends/readable_file.h"
+#include "tray/engine/file_pipeline.h"
+#include "tray/engine/printed_memory.h"
 
 namespace {
 
@@ -114,6 +115,7 @@ TEST_F(PipelineTest, TheSystemsOwnReasonsForNotPrinting)
         SCOPED_TRACE(c.name);
         SetUp();
         FakePlatform platform;
+        platform.StartRealProcesses(true);
         ASSERT_TRUE(WriteFileBytes(File(c.name), c.content));
         EXPECT_EQ(1, Process(c.name));
         EXPECT_TRUE(FileExists(File(c.target)));

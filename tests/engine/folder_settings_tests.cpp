@@ -8,7 +8,7 @@
 #include "common/settings_schema.h"
 #include "common/sjis_text.h"
 #include "tests/engine/engine_fixture.h"
-#include "tray/folder_settings.h"
+#include "tray/engine/folder_settings.h"
 
 namespace {
 
@@ -24,8 +24,7 @@ protected:
     static std::string ComputerName()
     {
         char name[256] = "";
-        DWORD size = sizeof name;
-        GetComputerNameA(name, &size);
+        seams::Get().ReadComputerName(name, sizeof name);
         return name;
     }
     static std::string ProgramFolder()
@@ -229,49 +228,22 @@ TEST_F(FolderSettingsTest, AnOfflineFolderIsLoggedAndWatchedWithoutReadingFurthe
               lines[0]);
 }
 
-namespace {
-
-// Records every box into a file too, so that a child process that ends can tell its boxes.
-class BoxRecordingPlatform : public FakePlatform {
-public:
-    explicit BoxRecordingPlatform(std::string file) : file_(std::move(file)) {}
-    int PlatformBox(HWND owner, const char* text, const char* caption, UINT type,
-                   WORD language) override
-    {
-        std::string record = std::string(caption) + "|" + std::to_string(type) + "|" + text;
-        WriteFileBytes(file_, record);
-        return FakePlatform::PlatformBox(owner, text, caption, type, language);
-    }
-
-private:
-    std::string file_;
-};
-
-}  // namespace
-
 TEST_F(FolderSettingsTest, AMissingFolderIsLoggedAndEndsTheProgram)
 {
-    GTEST_FLAG_SET(death_test_style, "threadsafe");
-    // The child process has a temp folder of its own: name both files outside it.
-    char temp[MAX_PATH];
-    GetTempPathA(MAX_PATH, temp);
-    std::string missing = std::string(temp) + "ovelin_missing_folder";
-    std::string boxFile = std::string(temp) + "ovelin_death_box.txt";
-    DeleteFileA(boxFile.c_str());
+    std::string missing = folder_.path() + "\\ovelin_missing_folder";
     ConfigureFolder(2, missing);
-    EXPECT_EXIT(
-        {
-            BoxRecordingPlatform recording(boxFile);
-            Load(2);
-        },
-        ::testing::ExitedWithCode(0), "");
+    EXPECT_EQ(0, Load(2));
+    EXPECT_EQ(std::vector<UINT>{0}, platform_.EndedWith());
 
     std::string notFound = "監視フォルダー #2 ;  \"" + missing + "\" が見つかりません。";
-    EXPECT_EQ("オヴェリン|0|" + notFound +
+    auto boxes = platform_.Boxes();
+    ASSERT_EQ(1u, boxes.size());
+    EXPECT_EQ("オヴェリン", boxes[0].caption);
+    EXPECT_EQ(static_cast<UINT>(MB_OK), boxes[0].type);
+    EXPECT_EQ(notFound +
                   "\n\n監視フォルダ―の設定を変更する場合は\n「スタートメニュー」 -> 「オヴェリン」 "
                   "ｰ> 「設定 ...」 で変更してください。\n\n オヴェリンを終了します。",
-              ReadFileBytes(boxFile));
-    DeleteFileA(boxFile.c_str());
+              boxes[0].text);
     auto lines = LogLines();
     ASSERT_EQ(1u, lines.size());
     EXPECT_EQ(std::string(kStamp) + " \"NG!\", \"\", フォルダーの監視に失敗しました。, \"" + missing +

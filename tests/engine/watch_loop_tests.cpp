@@ -14,7 +14,7 @@
 #include "common/system_text.h"
 #include "common/window_messages.h"
 #include "tests/engine/engine_fixture.h"
-#include "tray/watch_loop.h"
+#include "tray/engine/watch_loop.h"
 
 namespace {
 
@@ -75,6 +75,7 @@ TEST(WatchBackOff, PausesGrowBy60SecondsUpTo300AndNeverReset)
               pauses);
 
     FakePlatform platform;
+    platform.StartRealProcesses(true);
     BackOff sleeping;
     sleeping.Pause();
     sleeping.Pause();

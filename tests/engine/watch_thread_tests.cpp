@@ -13,8 +13,8 @@
 #include "common/system_text.h"
 #include "common/window_messages.h"
 #include "tests/engine/engine_fixture.h"
-#include "tray/watch_loop.h"
-#include "tray/watch_thread.h"
+#include "tray/engine/watch_loop.h"
+#include "tray/engine/watch_thread.h"
 
 namespace {
 
@@ -144,6 +144,7 @@ TEST_F(WatchThreadTest, TwoFoldersAreWatchedAndTheirFilesProcessedOneAtATime)
     // The threads never end (nor do they in the program): they stay blocked in their waits
     // until the process ends, so their folders are kept too and cleaned at the next run.
     FakePlatform platform;
+    platform.StartRealProcesses(true);
     WatchedFolder first("ovelin_watch_0");
     WatchedFolder second("ovelin_watch_1");
     TempFolder staging;

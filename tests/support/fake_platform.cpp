@@ -174,15 +174,24 @@ namespace {
 // A program that "ran" at its start; it gives its scripted exit code.
 class FakeProcess : public seams::Process {
 public:
-    FakeProcess(DWORD id, int exitCode) : id_(id), exitCode_(exitCode) {}
+    FakeProcess(FakePlatform& platform, size_t index, DWORD id, int exitCode)
+        : platform_(platform), index_(index), id_(id), exitCode_(exitCode)
+    {
+    }
     void WaitForInputIdle() override {}
-    bool WaitForExit() override { return true; }
+    bool WaitForExit() override
+    {
+        platform_.MarkWaited(index_);
+        return true;
+    }
     int ExitCode() const override { return exitCode_; }
     DWORD Id() const override { return id_; }
     bool CloseThread() override { return true; }
     bool CloseProcess() override { return true; }
 
 private:
+    FakePlatform& platform_;
+    size_t index_;
     DWORD id_;
     int exitCode_;
 };
@@ -222,9 +231,11 @@ std::unique_ptr<seams::Process> FakePlatform::StartProcess(const std::string& co
     std::optional<ProgramScript> script;
     bool real = false;
     DWORD id = 0;
+    size_t index = 0;
     {
         std::lock_guard<std::mutex> lock(mutex_);
-        started_.push_back({commandLine, show});
+        index = started_.size();
+        started_.push_back({commandLine, show, false});
         script = ScriptOf(commandLine);
         real = !script && realProcesses_;
         id = nextProcessId_++;
@@ -237,34 +248,46 @@ std::unique_ptr<seams::Process> FakePlatform::StartProcess(const std::string& co
         return nullptr;
     }
     if (behaviour.whileRunning) behaviour.whileRunning();
-    return std::make_unique<FakeProcess>(id, behaviour.exitCode);
+    return std::make_unique<FakeProcess>(*this, index, id, behaviour.exitCode);
+}
+
+void FakePlatform::MarkWaited(size_t startIndex)
+{
+    std::lock_guard<std::mutex> lock(mutex_);
+    if (startIndex < started_.size()) started_[startIndex].waited = true;
 }
 
 INT_PTR FakePlatform::ShellRun(HWND owner, const char* verb, const char* file,
                                const char* parameters, const char* folder, int show)
 {
-    INT_PTR result = 0;
+    std::optional<INT_PTR> result;
+    bool real = false;
     {
         std::lock_guard<std::mutex> lock(mutex_);
         shellRuns_.push_back({false, owner, TextOrEmpty(verb), TextOrEmpty(file),
                               TextOrEmpty(parameters), TextOrEmpty(folder), show});
         result = shellRunResult_;
+        real = !result && realProcesses_;
     }
     Note("shell " + TextOrEmpty(verb) + " " + TextOrEmpty(file));
-    return result;
+    if (real) return seams::Platform::ShellRun(owner, verb, file, parameters, folder, show);
+    return result ? *result : 42;
 }
 
 BOOL FakePlatform::ShellRunEx(_SHELLEXECUTEINFOA* info)
 {
     std::optional<DWORD> error;
+    bool real = false;
     {
         std::lock_guard<std::mutex> lock(mutex_);
         shellRuns_.push_back({true, info->hwnd, TextOrEmpty(info->lpVerb),
                               TextOrEmpty(info->lpFile), TextOrEmpty(info->lpParameters),
                               TextOrEmpty(info->lpDirectory), info->nShow});
         error = shellRunExError_;
+        real = !error && realProcesses_;
     }
     Note("shell " + TextOrEmpty(info->lpVerb) + " " + TextOrEmpty(info->lpFile));
+    if (real) return seams::Platform::ShellRunEx(info);
     if (error) {
         info->hInstApp = reinterpret_cast<HINSTANCE>(SE_ERR_NOASSOC);
         ::SetLastError(*error);

@@ -41,6 +41,7 @@ struct FakeQueuePass {
 struct StartedCommand {
     std::string commandLine;
     int show = 0;
+    bool waited = false;  // its end was waited for
 };
 
 // How a scripted program behaves: whether it starts, the exit code it gives, and an action run
@@ -119,7 +120,8 @@ public:
     std::vector<StartedCommand> Started() const;
 
     // ShellRun answers `result` (42 unless told), ShellRunEx succeeds unless told to fail with
-    // `error` (hInstApp 31 then).
+    // `error` (hInstApp 31 then). After StartRealProcesses(true) shell runs not told so go to
+    // the platform.
     void SetShellRunResult(INT_PTR result);
     void FailShellRunEx(DWORD error);
     std::vector<RecordedShellRun> ShellRuns() const;
@@ -144,6 +146,9 @@ public:
     // them in order with calls to another seam.
     std::function<void(const std::string&)> onEvent;
 
+    // For the stand-in processes.
+    void MarkWaited(size_t startIndex);
+
 private:
     void Note(const std::string& event);
     std::optional<ProgramScript> ScriptOf(const std::string& commandLine) const;
@@ -159,7 +164,7 @@ private:
     bool realProcesses_ = false;
     std::vector<StartedCommand> started_;
     DWORD nextProcessId_ = 4000;
-    INT_PTR shellRunResult_ = 42;
+    std::optional<INT_PTR> shellRunResult_;
     std::optional<DWORD> shellRunExError_;
     std::vector<RecordedShellRun> shellRuns_;
     std::map<std::string, HWND> windows_;

@@ -2,6 +2,7 @@
 // product name that closes itself after about two seconds. The tray monitor waits for it.
 #include <windows.h>
 
+#include "common/scoped_handles.h"
 #include "common/settings_schema.h"
 #include "common/window_messages.h"
 #include "framework/win_app.h"
@@ -68,14 +69,12 @@ private:
     // One centred line, moved down by `shift` pixels from the middle.
     static void DrawLine(HDC dc, RECT area, const char* text, int height, int shift)
     {
-        HFONT font = ::CreateFontA(-height, 0, 0, 0, FW_BOLD, FALSE, FALSE, FALSE,
-                                   SHIFTJIS_CHARSET, 0, 0, ANTIALIASED_QUALITY, 0,
-                                   "MS UI Gothic");
-        HGDIOBJ previous = ::SelectObject(dc, font);
+        ScopedGdiObject font(::CreateFontA(-height, 0, 0, 0, FW_BOLD, FALSE, FALSE, FALSE,
+                                           SHIFTJIS_CHARSET, 0, 0, ANTIALIASED_QUALITY, 0,
+                                           "MS UI Gothic"));
+        ScopedSelectObject selected(dc, font.Get());
         ::OffsetRect(&area, 0, shift);
         ::DrawTextA(dc, text, -1, &area, DT_CENTER | DT_VCENTER | DT_SINGLELINE);
-        ::SelectObject(dc, previous);
-        ::DeleteObject(font);
     }
 };
 

@@ -5,7 +5,6 @@
 #include <cstddef>
 
 #include "common/scoped_handles.h"
-#include "tools/kolt_pdf_print/printer_handle.h"
 
 namespace {
 
@@ -49,8 +48,8 @@ bool SaveDevModeFile(const std::string& path, const DevModeBytes& devMode)
 bool PromptPrinterProperties(const std::string& printer, const DevModeBytes& start,
                              DevModeBytes* chosen)
 {
-    PrinterHandle handle(printer);
-    if (handle.Get() == nullptr) return false;
+    ScopedPrinter handle;
+    if (!handle.Open(printer.c_str())) return false;
     auto* name = const_cast<char*>(printer.c_str());
     LONG size = ::DocumentPropertiesA(nullptr, handle.Get(), name, nullptr, nullptr, 0);
     if (size <= 0) return false;
@@ -68,8 +67,8 @@ bool PromptPrinterProperties(const std::string& printer, const DevModeBytes& sta
 
 bool UserDefaultDevMode(const std::string& printer, DevModeBytes* devMode)
 {
-    PrinterHandle handle(printer);
-    if (handle.Get() == nullptr) return false;
+    ScopedPrinter handle;
+    if (!handle.Open(printer.c_str())) return false;
     DWORD needed = 0;
     ::GetPrinterA(handle.Get(), 9, nullptr, 0, &needed);
     if (needed == 0) return false;
@@ -85,8 +84,8 @@ bool UserDefaultDevMode(const std::string& printer, DevModeBytes* devMode)
 bool SetUserDefaultDevMode(const std::string& printer, DevModeBytes& devMode)
 {
     PRINTER_DEFAULTSA access{nullptr, nullptr, PRINTER_ACCESS_USE};
-    PrinterHandle handle(printer, &access);
-    if (handle.Get() == nullptr) return false;
+    ScopedPrinter handle;
+    if (!handle.Open(printer.c_str(), &access)) return false;
     PRINTER_INFO_9A info{AsDevMode(devMode)};
     return ::SetPrinterA(handle.Get(), 9, reinterpret_cast<BYTE*>(&info), 0) != 0;
 }

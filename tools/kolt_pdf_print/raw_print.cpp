@@ -4,9 +4,8 @@
 
 #include <algorithm>
 
-#include "common/sjis_text.h"
 #include "common/scoped_handles.h"
-#include "tools/kolt_pdf_print/printer_handle.h"
+#include "common/sjis_text.h"
 
 namespace {
 
@@ -52,7 +51,7 @@ bool PrintFileRaw(const std::string& printer, const std::string& file, DevModeBy
     std::string content;
     if (!ReadWholeFile(file, &content)) return false;
     PRINTER_DEFAULTSA defaults{const_cast<char*>("RAW"), AsDevMode(devMode), PRINTER_ACCESS_USE};
-    PrinterHandle handle(printer, &defaults);
-    if (handle.Get() == nullptr) return false;
+    ScopedPrinter handle;
+    if (!handle.Open(printer.c_str(), &defaults)) return false;
     return SendDocument(handle.Get(), FileNamePart(file.c_str()), content);
 }

@@ -1,0 +1,6 @@
+#pragma once
+
+// Prints one file and disposes of it; the buffers (260 bytes each) are the watch thread's and
+// are refilled from the settings file here.
+int ProcessFile(int folderNumber, char* folderPath, const char* fileName, char* printer,
+                char* pdfProgram, char* imageProgram);

@@ -1,8 +1,0 @@
-// Ovelin.exe: the tray monitor.
-#include <windows.h>
-
-#include "tray/zentro_app.h"
-
-CZentroApp theApp;
-
-int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR, int) { return AfxWinMain(); }
