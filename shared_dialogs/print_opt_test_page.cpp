@@ -1,12 +1,10 @@
 // The PDF test page of CPrintOpt: TestPrint.pdf, shipped beside the settings program, printed
 // with SumatraPDF on the folder's printer with the options as the dialog shows them, saved or
 // not. Nothing is written; the dialog stays open and does not respond until SumatraPDF ends.
-#include <cstring>
+#include <memory>
 
-#include "common/bounded_text.h"
 #include "common/program_names.h"
 #include "common/seams.h"
-#include "common/settings_file.h"
 #include "common/sjis_text.h"
 #include "common/sumatra_command.h"
 #include "common/window_messages.h"

@@ -212,6 +212,10 @@ TEST_F(BuiltInToolDetailTest, ACaptureThatMakesTheFileEnablesTheReset)
     });
     EXPECT_FALSE(resetBefore);
     EXPECT_TRUE(resetAfter);
+    const auto started = platform_.Started();
+    ASSERT_EQ(1u, started.size());
+    EXPECT_EQ(SW_HIDE, started[0].show);
+    EXPECT_TRUE(started[0].waited);
 }
 
 TEST_F(BuiltInToolDetailTest, AToolThatCannotStartStopsTheCapture)
