@@ -49,6 +49,17 @@ bool CCmdTarget::OnCmdMsg(UINT id, UINT code, CCmdUI* ui)
     return true;
 }
 
+bool CCmdTarget::OnNotifyMsg(NMHDR* header, LRESULT* result)
+{
+    const MessageMapEntry* entry = FindEntry(GetMessageMap(), [header](const MessageMapEntry& e) {
+        return e.kind == MapEntryKind::ControlNotify && e.id == header->idFrom &&
+               e.code == header->code;
+    });
+    if (entry == nullptr) return false;
+    (this->*entry->onControlNotify)(header, result);
+    return true;
+}
+
 const MessageMapEntry* CCmdTarget::FindMessageEntry(UINT message) const
 {
     return FindEntry(GetMessageMap(), [message](const MessageMapEntry& e) {

@@ -1,47 +1,86 @@
 #include "framework/dialog.h"
 
-#include <vector>
-
-#include "common/bounded_text.h"
-
-void DDX_Text(CDataExchange* exchange, int controlId, char* buffer, size_t size)
-{
-    HWND control = ::GetDlgItem(exchange->m_hWnd, controlId);
-    if (!exchange->m_bSaveAndValidate) {
-        ::SetWindowTextA(control, buffer);
-        return;
-    }
-    std::vector<char> text(static_cast<size_t>(::GetWindowTextLengthA(control)) + 1, '\0');
-    ::GetWindowTextA(control, text.data(), static_cast<int>(text.size()));
-    CopyText(buffer, size, text.data());
-}
-
-void DDX_Check(CDataExchange* exchange, int controlId, int& value)
-{
-    HWND control = ::GetDlgItem(exchange->m_hWnd, controlId);
-    if (exchange->m_bSaveAndValidate) {
-        value = static_cast<int>(::SendMessageA(control, BM_GETCHECK, 0, 0));
-    } else {
-        ::SendMessageA(control, BM_SETCHECK, static_cast<WPARAM>(value), 0);
-    }
-}
+#include "framework/win_app.h"
 
 CDialog::CDialog(UINT templateId, HWND parent) : templateId_(templateId), parent_(parent) {}
 
 INT_PTR CDialog::DoModal()
 {
-    return ::DialogBoxParamA(::GetModuleHandleA(nullptr), MAKEINTRESOURCEA(templateId_), parent_,
-                             DialogProc, reinterpret_cast<LPARAM>(this));
+    ending_ = false;
+    result_ = IDCANCEL;
+    HWND owner = ChooseOwner();
+    bool ownerDisabled = owner != nullptr && ::IsWindowEnabled(owner);
+    if (ownerDisabled) ::EnableWindow(owner, FALSE);
+
+    HWND window = ::CreateDialogParamA(::GetModuleHandleA(nullptr), MAKEINTRESOURCEA(templateId_),
+                                       owner, DialogProc, reinterpret_cast<LPARAM>(this));
+    if (window == nullptr) {
+        if (ownerDisabled) ::EnableWindow(owner, TRUE);
+        return -1;
+    }
+    if (!ending_ && !::IsWindowVisible(window)) ::ShowWindow(window, SW_SHOWNORMAL);
+    RunModalLoop();
+
+    // The owner is enabled again before the dialog goes, so that it takes the activation.
+    if (m_hWnd != nullptr) {
+        ::SetWindowPos(m_hWnd, nullptr, 0, 0, 0, 0,
+                       SWP_HIDEWINDOW | SWP_NOSIZE | SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+    }
+    if (ownerDisabled) ::EnableWindow(owner, TRUE);
+    if (owner != nullptr && ::GetActiveWindow() == m_hWnd) ::SetActiveWindow(owner);
+    if (m_hWnd != nullptr) ::DestroyWindow(m_hWnd);
+    return result_;
+}
+
+HWND CDialog::ChooseOwner() const
+{
+    HWND owner = parent_;
+    CWinApp* app = AfxGetApp();
+    if (owner == nullptr && app != nullptr && app->m_pMainWnd != nullptr &&
+        app->m_pMainWnd != this) {
+        owner = app->m_pMainWnd->m_hWnd;
+    }
+    if (owner == nullptr) return nullptr;
+    return ::GetLastActivePopup(::GetAncestor(owner, GA_ROOT));
+}
+
+void CDialog::RunModalLoop()
+{
+    MSG message;
+    while (!ending_ && m_hWnd != nullptr) {
+        BOOL got = ::GetMessageA(&message, nullptr, 0, 0);
+        if (got == -1) break;
+        if (got == 0) {
+            ::PostQuitMessage(static_cast<int>(message.wParam));
+            result_ = IDCANCEL;
+            break;
+        }
+        if (!PreTranslateMessage(&message)) {
+            ::TranslateMessage(&message);
+            ::DispatchMessageA(&message);
+        }
+    }
+}
+
+BOOL CDialog::PreTranslateMessage(MSG* message)
+{
+    return ::IsDialogMessageA(m_hWnd, message);
 }
 
 BOOL CDialog::UpdateData(BOOL saveAndValidate)
 {
     CDataExchange exchange(m_hWnd, saveAndValidate != FALSE);
     DoDataExchange(&exchange);
-    return TRUE;
+    return exchange.Failed() ? FALSE : TRUE;
 }
 
-void CDialog::EndDialog(int result) { ::EndDialog(m_hWnd, result); }
+void CDialog::EndDialog(int result)
+{
+    result_ = result;
+    ending_ = true;
+    // Wakes the loop if it waits for a message.
+    if (m_hWnd != nullptr) ::PostMessageA(m_hWnd, WM_NULL, 0, 0);
+}
 
 BOOL CDialog::OnInitDialog()
 {
@@ -53,8 +92,7 @@ void CDialog::DoDataExchange(CDataExchange*) {}
 
 void CDialog::OnOK()
 {
-    UpdateData(TRUE);
-    EndDialog(IDOK);
+    if (UpdateData(TRUE)) EndDialog(IDOK);
 }
 
 void CDialog::OnCancel() { EndDialog(IDCANCEL); }
@@ -68,6 +106,38 @@ BOOL CDialog::OnCommand(WPARAM wParam, LPARAM lParam)
     case IDCANCEL: OnCancel(); return TRUE;
     default: return FALSE;
     }
+}
+
+LRESULT CDialog::Default()
+{
+    if (handling_ != nullptr) handling_->declined = true;
+    return 0;
+}
+
+namespace {
+
+// Messages whose result a dialog procedure returns itself instead of through DWLP_MSGRESULT.
+bool ReturnsResultDirectly(UINT message)
+{
+    return (message >= WM_CTLCOLORMSGBOX && message <= WM_CTLCOLORSTATIC) ||
+           message == WM_COMPAREITEM || message == WM_VKEYTOITEM ||
+           message == WM_CHARTOITEM || message == WM_QUERYDRAGICON;
+}
+
+}  // namespace
+
+INT_PTR CDialog::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam)
+{
+    LRESULT result = 0;
+    if (!OnWndMsg(message, wParam, lParam, &result)) {
+        // The dialog manager would only post IDCANCEL: cancel at once, never destroy.
+        if (message != WM_CLOSE) return FALSE;
+        OnCancel();
+        return TRUE;
+    }
+    if (ReturnsResultDirectly(message)) return static_cast<INT_PTR>(result);
+    ::SetWindowLongPtrA(m_hWnd, DWLP_MSGRESULT, result);
+    return TRUE;
 }
 
 INT_PTR CALLBACK CDialog::DialogProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
@@ -86,9 +156,5 @@ INT_PTR CALLBACK CDialog::DialogProc(HWND window, UINT message, WPARAM wParam, L
         dialog->PostNcDestroy();
         return FALSE;
     }
-    // What the map does not take goes to the dialog manager's own handling.
-    LRESULT result = 0;
-    if (!dialog->OnWndMsg(message, wParam, lParam, &result)) return FALSE;
-    ::SetWindowLongPtrA(window, DWLP_MSGRESULT, result);
-    return TRUE;
+    return dialog->HandleMessage(message, wParam, lParam);
 }

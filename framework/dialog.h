@@ -1,61 +1,61 @@
-// Modal dialogs from resource templates. A dialog keeps its values apart from its controls and
-// exchanges them only when asked: UpdateData(TRUE) takes the controls into the values,
-// UpdateData(FALSE) shows the values in the controls; DoDataExchange lists the pairs once for
-// both directions. Control notifications reach handlers through the message map (MapNotify).
+// Modal dialogs from resource templates, run by a message loop of our own: the dialog is made
+// from its template, its owner disabled, and every message passes the dialog's
+// PreTranslateMessage (which a dialog overrides to relay tool-tip events, then calls the base:
+// the dialog manager's keys) before it is dispatched, until EndDialog.
+//
+// The owner: the window given, or else the application's main window; in both cases the popup
+// last active over it, so a dialog opened from a dialog runs over that one. An owned dialog
+// has no taskbar button; the first dialog of a program (no main window yet) has no owner.
+//
+// A dialog keeps its values apart from its controls and exchanges them only when asked:
+// UpdateData(TRUE) takes the controls into the values, UpdateData(FALSE) shows the values.
 #pragma once
 #include <windows.h>
 
-#include <cstddef>
-
+#include "framework/controls.h"
+#include "framework/data_exchange.h"
 #include "framework/wnd.h"
-
-// One exchange between a dialog's controls and its values.
-class CDataExchange {
-public:
-    CDataExchange(HWND dialog, bool saveAndValidate)
-        : m_hWnd(dialog), m_bSaveAndValidate(saveAndValidate)
-    {
-    }
-
-    const HWND m_hWnd;
-    const bool m_bSaveAndValidate;  // true: controls into values
-};
-
-// A text control and a fixed buffer of `size` bytes; a longer text is cut at a whole
-// Shift-JIS character.
-void DDX_Text(CDataExchange* exchange, int controlId, char* buffer, size_t size);
-template <size_t N> void DDX_Text(CDataExchange* exchange, int controlId, char (&buffer)[N])
-{
-    DDX_Text(exchange, controlId, buffer, N);
-}
-// A check box and an integer flag (BST_UNCHECKED, BST_CHECKED, BST_INDETERMINATE).
-void DDX_Check(CDataExchange* exchange, int controlId, int& value);
 
 class CDialog : public CWnd {
 public:
     explicit CDialog(UINT templateId, HWND parent = nullptr);
 
     // Runs the dialog until it ends; its result (IDOK, IDCANCEL, or EndDialog's), -1 when the
-    // dialog could not be made.
+    // dialog could not be made. A WM_QUIT ends it with IDCANCEL and is posted again.
     virtual INT_PTR DoModal();
-    // Takes (TRUE) or shows (FALSE) every value of DoDataExchange.
+    // Takes (TRUE) or shows (FALSE) every value of DoDataExchange; FALSE when a taking failed.
     BOOL UpdateData(BOOL saveAndValidate = TRUE);
+    // Ends the modal loop with `result` once the current message is done.
     void EndDialog(int result);
+
+    // The dialog's control `controlId`.
+    CControl Item(int controlId) const { return CControl(::GetDlgItem(m_hWnd, controlId)); }
+
+    // The dialog manager's keys (Tab, Enter, Esc...) for messages to the dialog or its controls.
+    BOOL PreTranslateMessage(MSG* message) override;
 
 protected:
     // Shows the values; TRUE lets the dialog manager set the focus.
     virtual BOOL OnInitDialog();
     virtual void DoDataExchange(CDataExchange* exchange);
-    // OK takes the values and ends with IDOK; Cancel ends with IDCANCEL and takes nothing.
+    // OK takes the values and ends with IDOK (a failed taking keeps the dialog open); Cancel
+    // ends with IDCANCEL and takes nothing. WM_CLOSE that the map does not take is a Cancel.
     virtual void OnOK();
     virtual void OnCancel();
 
     // The message map first, then OK and Cancel.
     BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;
+    // A declined message goes back to the dialog manager when its handler returns.
+    LRESULT Default() override;
 
 private:
     static INT_PTR CALLBACK DialogProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+    INT_PTR HandleMessage(UINT message, WPARAM wParam, LPARAM lParam);
+    HWND ChooseOwner() const;
+    void RunModalLoop();
 
     UINT templateId_;
     HWND parent_;
+    bool ending_ = false;
+    int result_ = IDCANCEL;
 };

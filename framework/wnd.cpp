@@ -41,15 +41,17 @@ BOOL CWnd::ShowWindow(int showCommand) { return ::ShowWindow(m_hWnd, showCommand
 
 BOOL CWnd::SetForegroundWindow() { return ::SetForegroundWindow(m_hWnd); }
 
-LRESULT CWnd::SendMessage(UINT message, WPARAM wParam, LPARAM lParam)
+LRESULT CWnd::Send(UINT message, WPARAM wParam, LPARAM lParam)
 {
     return ::SendMessageA(m_hWnd, message, wParam, lParam);
 }
 
-BOOL CWnd::PostMessage(UINT message, WPARAM wParam, LPARAM lParam)
+BOOL CWnd::Post(UINT message, WPARAM wParam, LPARAM lParam)
 {
     return ::PostMessageA(m_hWnd, message, wParam, lParam);
 }
+
+BOOL CWnd::PreTranslateMessage(MSG*) { return FALSE; }
 
 const MessageMap* CWnd::GetMessageMap() const
 {
@@ -67,7 +69,19 @@ LRESULT CWnd::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
 bool CWnd::OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* result)
 {
     *result = 0;
+    // Handlers may send messages to this window again: each level keeps its own record.
+    HandledMessage current{message, wParam, lParam, false};
+    HandledMessage* outer = handling_;
+    handling_ = &current;
+    bool handled = DispatchToMap(message, wParam, lParam, result);
+    handling_ = outer;
+    return handled && !current.declined;
+}
+
+bool CWnd::DispatchToMap(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* result)
+{
     if (message == WM_COMMAND && OnCommand(wParam, lParam)) return true;
+    if (message == WM_NOTIFY && OnNotifyMsg(reinterpret_cast<NMHDR*>(lParam), result)) return true;
     // The update handlers adjust the items; the menu then opens as usual.
     if (message == WM_INITMENUPOPUP) UpdateMenuItems(reinterpret_cast<HMENU>(wParam));
     if (const MessageMapEntry* entry = FindMessageEntry(message)) {
@@ -75,6 +89,12 @@ bool CWnd::OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* result)
         return true;
     }
     return false;
+}
+
+LRESULT CWnd::Default()
+{
+    if (handling_ == nullptr) return 0;
+    return DefWindowProc(handling_->message, handling_->wParam, handling_->lParam);
 }
 
 BOOL CWnd::OnCommand(WPARAM wParam, LPARAM lParam)

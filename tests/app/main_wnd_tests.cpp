@@ -85,7 +85,7 @@ protected:
         ASSERT_NE(0, wnd_->CreateHidden());
         window_ = wnd_->m_hWnd;
     }
-    void Command(UINT id) { wnd_->SendMessage(WM_COMMAND, MAKEWPARAM(id, 0), 0); }
+    void Command(UINT id) { wnd_->Send(WM_COMMAND, MAKEWPARAM(id, 0), 0); }
     std::vector<std::string> BoxTexts() const
     {
         std::vector<std::string> texts;
@@ -340,10 +340,10 @@ TEST_F(MainWndTest, APressOnTheIconOpensMenu130AtTheCursor)
     CreateMainWindow();
 
     for (LPARAM press : {WM_LBUTTONDOWN, WM_RBUTTONDOWN}) {
-        wnd_->SendMessage(WM_TRAY_NOTIFY, 0, press);
+        wnd_->Send(WM_TRAY_NOTIFY, 0, press);
     }
     for (LPARAM other : {WM_MOUSEMOVE, WM_LBUTTONUP, WM_LBUTTONDBLCLK, WM_RBUTTONUP}) {
-        wnd_->SendMessage(WM_TRAY_NOTIFY, 0, other);
+        wnd_->Send(WM_TRAY_NOTIFY, 0, other);
     }
 
     ASSERT_EQ(2u, tray_.trackedMenus.size());
@@ -370,7 +370,7 @@ TEST_F(MainWndTest, ANewTaskbarSetsTheIconUpAgain)
     Write(schema::proc::kSection, schema::proc::kComputer, "old");
     platform_.SetComputerName(std::string("PC-B"));
 
-    wnd_->SendMessage(::RegisterWindowMessageA("TaskbarCreated"));
+    wnd_->Send(::RegisterWindowMessageA("TaskbarCreated"));
 
     EXPECT_EQ(2u, tray_.NotifyCallsOf(NIM_ADD).size());
     EXPECT_EQ("Ver. 7.96", Read(schema::proc::kSection, schema::proc::kVersion));

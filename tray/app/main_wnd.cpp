@@ -154,7 +154,7 @@ void CMainWnd::RegisterIcon(DWORD firstMessage, NOTIFYICONDATAA* record)
     for (;;) {
         if (::GetLastError() == ERROR_TIMEOUT) {
             AfxMessageBox("通知領域にアイコンを登録できませんでした。", MB_ICONWARNING);
-            SendMessage(WM_CLOSE);
+            Send(WM_CLOSE);
             return;
         }
         if (platform_.NotifyIcon(NIM_MODIFY, record)) return;
@@ -207,7 +207,7 @@ void CMainWnd::OnExit()
         ::DeleteFileA(computerFile);
     }
     PostCloseToTitle(kFileSortWindowTitle);
-    PostMessage(WM_CLOSE);
+    Post(WM_CLOSE);
 }
 
 // Starts the settings program, waiting for it on the first run only. False after the box for

@@ -1,4 +1,4 @@
-// The application layer: message maps and their chaining, command-update handlers, the
+// The window layer: message maps and their chaining, a handler that declines its message, command-update handlers, the
 // overridable default procedure, the end of a window, the application's life and exit code,
 // the application box and worker threads.
 #include <gtest/gtest.h>
@@ -20,6 +20,7 @@ constexpr UINT kCmdChecked = 102;
 constexpr UINT kEditId = 200;
 constexpr UINT kBoundMessage = WM_USER + 5;
 constexpr UINT kUnboundMessage = WM_USER + 9;
+constexpr UINT kControlCode = 0u - 700u;  // a WM_NOTIFY code, negative as the controls' are
 
 class CBaseTestWnd : public CWnd {
 public:
@@ -40,6 +41,8 @@ protected:
             MapMessage(kBoundMessage, &CBaseTestWnd::OnBound),
             MapCommandUI(kCmdB, &CBaseTestWnd::OnUpdateB),
             MapCommandUI(kCmdChecked, &CBaseTestWnd::OnUpdateChecked),
+            MapControlNotify(kEditId, kControlCode, &CBaseTestWnd::OnControlNotify),
+            MapMessage(WM_SETTEXT, &CBaseTestWnd::OnSetText),
         };
         static const MessageMap kMap(CWnd::GetMessageMap(), kEntries);
         return &kMap;
@@ -64,6 +67,17 @@ protected:
     {
         calls.push_back("bound " + std::to_string(wParam) + " " + std::to_string(lParam));
         return 77;
+    }
+    void OnControlNotify(NMHDR* header, LRESULT* result)
+    {
+        calls.push_back("notify from " + std::to_string(header->idFrom));
+        *result = 5;
+    }
+    // Declines: the title is still set, by the default handling.
+    LRESULT OnSetText(WPARAM, LPARAM)
+    {
+        calls.push_back("set text");
+        return Default();
     }
     void OnUpdateB(CCmdUI* ui) { ui->Enable(FALSE); }
     void OnUpdateChecked(CCmdUI* ui) { ui->SetCheck(1); }
@@ -95,17 +109,46 @@ TEST(FrameworkWindow, RoutesCommandsNotificationsAndMessagesThroughTheChainOfMap
     ASSERT_TRUE(wnd.Create());
     wnd.calls.clear();
 
-    wnd.SendMessage(WM_COMMAND, MAKEWPARAM(kCmdA, 0), 0);
-    wnd.SendMessage(WM_COMMAND, MAKEWPARAM(kEditId, EN_CHANGE), 0);
-    wnd.SendMessage(WM_COMMAND, MAKEWPARAM(kEditId, EN_KILLFOCUS), 0);  // other code: unbound
-    wnd.SendMessage(WM_COMMAND, MAKEWPARAM(999, 0), 0);
-    LRESULT bound = wnd.SendMessage(kBoundMessage, 3, 4);
-    wnd.SendMessage(kUnboundMessage);
+    wnd.Send(WM_COMMAND, MAKEWPARAM(kCmdA, 0), 0);
+    wnd.Send(WM_COMMAND, MAKEWPARAM(kEditId, EN_CHANGE), 0);
+    wnd.Send(WM_COMMAND, MAKEWPARAM(kEditId, EN_KILLFOCUS), 0);  // other code: unbound
+    wnd.Send(WM_COMMAND, MAKEWPARAM(999, 0), 0);
+    LRESULT bound = wnd.Send(kBoundMessage, 3, 4);
+    wnd.Send(kUnboundMessage);
 
     EXPECT_EQ(77, bound);
     EXPECT_EQ((std::vector<std::string>{"derived A", "edit change", "default command 200",
                                         "default command 999", "bound 3 4", "default unbound"}),
               wnd.calls);
+}
+
+TEST(FrameworkWindow, RoutesControlNotificationsByIdAndCode)
+{
+    CDerivedTestWnd wnd;
+    ASSERT_TRUE(wnd.Create());
+    wnd.calls.clear();
+    NMHDR bound{nullptr, kEditId, kControlCode};
+    NMHDR otherCode{nullptr, kEditId, kControlCode - 1};
+    NMHDR otherId{nullptr, kEditId + 1, kControlCode};
+
+    EXPECT_EQ(5, wnd.Send(WM_NOTIFY, kEditId, reinterpret_cast<LPARAM>(&bound)));
+    EXPECT_EQ(0, wnd.Send(WM_NOTIFY, kEditId, reinterpret_cast<LPARAM>(&otherCode)));
+    EXPECT_EQ(0, wnd.Send(WM_NOTIFY, kEditId + 1, reinterpret_cast<LPARAM>(&otherId)));
+    EXPECT_EQ(std::vector<std::string>{"notify from 200"}, wnd.calls);
+}
+
+TEST(FrameworkWindow, AHandlerThatDeclinesGetsTheDefaultHandlingAndItsResult)
+{
+    CBaseTestWnd wnd;
+    ASSERT_TRUE(wnd.Create("before"));
+    wnd.calls.clear();
+
+    EXPECT_TRUE(::SetWindowTextA(wnd.m_hWnd, "after"));
+
+    char title[32] = "";
+    ::GetWindowTextA(wnd.m_hWnd, title, sizeof title);
+    EXPECT_STREQ("after", title);
+    EXPECT_EQ(std::vector<std::string>{"set text"}, wnd.calls);
 }
 
 TEST(FrameworkWindow, BindsTheObjectBeforeCreationMessagesAndFindsItByHandle)
@@ -126,7 +169,7 @@ TEST(FrameworkWindow, CommandUpdateHandlersSetTheItemsOfAMenuAboutToOpen)
     ::AppendMenuA(menu, MF_STRING, kCmdB, "B");
     ::AppendMenuA(menu, MF_STRING, kCmdChecked, "C");
 
-    wnd.SendMessage(WM_INITMENUPOPUP, reinterpret_cast<WPARAM>(menu), 0);
+    wnd.Send(WM_INITMENUPOPUP, reinterpret_cast<WPARAM>(menu), 0);
 
     // An item without an update handler keeps its state.
     EXPECT_EQ(0u, ::GetMenuState(menu, kCmdA, MF_BYCOMMAND) & (MF_GRAYED | MF_CHECKED));
@@ -143,7 +186,7 @@ TEST(FrameworkWindow, PostNcDestroyRunsAfterTheWindowIsGoneAndLeavesTheObject)
     HWND window = wnd.m_hWnd;
     wnd.calls.clear();
 
-    wnd.SendMessage(WM_CLOSE);  // the platform's default destroys the window
+    wnd.Send(WM_CLOSE);  // the platform's default destroys the window
 
     EXPECT_FALSE(::IsWindow(window));
     EXPECT_EQ(nullptr, wnd.m_hWnd);
@@ -177,7 +220,7 @@ public:
         m_pMainWnd = &window;
         if (!window.Create()) return FALSE;
         switch (start_) {
-        case Start::CloseMainWindow: window.PostMessage(WM_CLOSE); return TRUE;
+        case Start::CloseMainWindow: window.Post(WM_CLOSE); return TRUE;
         case Start::QuitWithCode: ::PostQuitMessage(7); return TRUE;
         case Start::Fail: return FALSE;
         }
@@ -230,7 +273,7 @@ TEST(FrameworkApplication, TheApplicationBoxIsCaptionedWithTheExecutablesBaseNam
     FakePlatform platform;
     {
         CTestApp app(CTestApp::Start::Fail);
-        EXPECT_STREQ("app_framework", app.AppName());
+        EXPECT_STREQ("framework_window", app.AppName());
         ASSERT_TRUE(app.window.Create());
         app.m_pMainWnd = &app.window;
         platform.AnswerNextBox(IDCANCEL);

@@ -7,7 +7,7 @@
 #include <string>
 
 #include "framework/dialog.h"
-#include "tests/app/dialog_test_resource.h"
+#include "tests/framework/dialog_test_resource.h"
 
 namespace {
 
@@ -29,7 +29,7 @@ public:
         return text;
     }
     void Type(int id, const char* text) { ::SetDlgItemTextA(m_hWnd, id, text); }
-    void Press(int id) { SendMessage(WM_COMMAND, MAKEWPARAM(id, BN_CLICKED), 0); }
+    void Press(int id) { Send(WM_COMMAND, MAKEWPARAM(id, BN_CLICKED), 0); }
 
 protected:
     const MessageMap* GetMessageMap() const override
@@ -45,7 +45,7 @@ protected:
     {
         CDialog::OnInitDialog();
         nameChanges = 0;  // the showing itself changed the text
-        PostMessage(WM_APP);
+        Post(WM_APP);
         return TRUE;
     }
     void DoDataExchange(CDataExchange* exchange) override
