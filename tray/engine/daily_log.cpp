@@ -173,8 +173,7 @@ int WriteLog(const char* folderPath, const char* fileName, const char* printer,
 }
 
 void WriteDebugLine(int debugOn, const char* folderPath, const char* fileName,
-                    const char* printer, const char* message, long long size,
-                    int code)
+                    const char* printer, const char* message, long long size, int code)
 {
     if (debugOn == 0) return;
     if (WriteLog(folderPath, fileName, printer, message, size, code) == 0)

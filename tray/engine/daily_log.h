@@ -10,8 +10,7 @@ int WriteLog(const char* folderPath, const char* fileName, const char* printer,
 // A debug line: written only when `debugOn`; a line that cannot be written (WriteLog 0)
 // shows "Debug メッセージをログできません。".
 void WriteDebugLine(int debugOn, const char* folderPath, const char* fileName,
-                    const char* printer, const char* message, long long size,
-                    int code);
+                    const char* printer, const char* message, long long size, int code);
 
 // [印刷済みファイル] "Debug" as it stands now.
 int ReadDebugFlag();

@@ -8,13 +8,13 @@
 
 namespace {
 
-// One memory per folder number. Each folder number has a single watch thread; the lock only
-// guards against tests and the rare overlap of a thread's end with another's start.
 struct PrintedFile {
     FileIdentity identity;
     bool defaultToRestore;
 };
 
+// One memory per folder number. Each folder number has a single watch thread; the lock only
+// guards against tests and the rare overlap of a thread's end with another's start.
 std::mutex g_lock;
 std::map<std::string, PrintedFile> g_printed[schema::kWatchedFolderCount];
 
