@@ -3,13 +3,11 @@
 // as one argument, the exit codes, the refused virtual printers and the failure boxes.
 #include <gtest/gtest.h>
 
-#include <windows.h>
-#include <shellapi.h>
-
 #include "common/settings_schema.h"
 #include "shared_dialogs/print_opt.h"
 #include "tests/shared_dialogs/open_dialog.h"
 #include "tests/shared_dialogs/option_fixture.h"
+#include "tests/support/argument_split.h"
 #include "tests/support/temp_folder.h"
 
 namespace {
@@ -61,21 +59,6 @@ protected:
     {
         return Profile().showsTestPageCommand ? std::vector<std::string>{command}
                                               : std::vector<std::string>{};
-    }
-
-    // The arguments a started program reads from its command line.
-    static std::vector<std::wstring> SplitAsStarted(const std::string& commandLine)
-    {
-        std::wstring wide(commandLine.size() + 1, L'\0');
-        const int length = ::MultiByteToWideChar(932, 0, commandLine.c_str(), -1, &wide[0],
-                                                 static_cast<int>(wide.size()));
-        wide.resize(length > 0 ? static_cast<size_t>(length - 1) : 0);
-        int count = 0;
-        LPWSTR* arguments = ::CommandLineToArgvW(wide.c_str(), &count);
-        if (arguments == nullptr) return {};
-        std::vector<std::wstring> split(arguments, arguments + count);
-        ::LocalFree(arguments);
-        return split;
     }
 
     std::string sumatra_;
@@ -157,10 +140,15 @@ TEST_F(TestPageTest, ThePrintSettingsArriveAsOneArgument)
     struct Case {
         const char* paper;  // typed into the paper box
         const char* stored;
-        std::wstring argument;
+        std::string argument;
+        std::string onTheLine;  // as it stands on the command line
     };
     const Case cases[] = {
-        {"A4", "paper=A4,2x,1-3", L"paper=A4,2x,1-3,simplex,shrink,color"},
+        {"A4", "paper=A4,2x,1-3", "paper=A4,2x,1-3,simplex,shrink,color",
+         " -print-settings \"paper=A4,2x,1-3,simplex,shrink,color\" "},
+        {"B5 JIS", "paper=A4,1x,bin=\"Upper Tray\"",
+         "paper=\"B5 JIS\",1x,simplex,shrink,color,bin=\"Upper Tray\"",
+         " -print-settings \"paper=\\\"B5 JIS\\\",1x,simplex,shrink,color,bin=\\\"Upper Tray\\\"\" "},
     };
     const int folder = Profile().folders.front();
     Write(kSection, KeyOf(kName, folder), "Test Printer");
@@ -171,11 +159,12 @@ TEST_F(TestPageTest, ThePrintSettingsArriveAsOneArgument)
         PrintTestPage(folder, [&](HWND d) { Type(d, Ids().paperCombo, c.paper); });
         const auto runs = RecordedRuns();
         ASSERT_EQ(1u, runs.size());
-        const std::vector<std::wstring> split = SplitAsStarted(runs[0]);
+        const std::vector<std::string> split = SplitArguments(runs[0]);
         ASSERT_EQ(7u, split.size());
-        EXPECT_EQ(L"Test Printer", split[3]);
-        EXPECT_EQ(L"-print-settings", split[4]);
+        EXPECT_EQ("Test Printer", split[3]);
+        EXPECT_EQ("-print-settings", split[4]);
         EXPECT_EQ(c.argument, split[5]);
+        EXPECT_NE(std::string::npos, runs[0].find(c.onTheLine)) << runs[0];
     }
 }
 
