@@ -144,7 +144,7 @@ TEST_F(SumatraDetailTest, StoredTextsShowInTheControlsAndComposeBack)
          {"My Paper", "1", "", 0, 0, 0, 0, "Upper Tray"}, nullptr},
         {"paper=A5,1x,bin=\"Tray2\"", {"A5", "1", "", 0, 0, 0, 0, "Tray2"},
          "paper=A5,1x,simplex,shrink,color,bin=Tray2"},
-        // Later pieces override earlier ones of their group; unknown pieces and lone blanks go.
+        // Later parts override earlier ones of their group; unknown parts and lone blanks go.
         {"paper=A3,x,,odd,even,fit,shrink,FIT, ,monochrome,color,junk",
          {"A3", "1", "", 2, 0, 0, 0, ""}, "paper=A3,1x,even,simplex,shrink,color"},
         {"paper=A4", {"A4", "1", "", 0, 0, 0, 0, ""}, "paper=A4,1x,simplex,shrink,color"},
