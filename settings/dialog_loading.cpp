@@ -4,6 +4,7 @@
 #include "settings/moraz_dlg.h"
 
 #include <commctrl.h>
+#include <shellapi.h>
 #include <shlobj.h>
 
 #include "common/seams.h"
@@ -299,6 +300,8 @@ void CMorazDlg::AddToolTips()
 void CMorazDlg::CheckDefaultPrinter()
 {
     std::string current = WindowsDefaultPrinter();
+    // Without a default printer there is nothing to confirm or record.
+    if (current.empty()) return;
     std::string recorded = ReadSetting(schema::printer::kSection, schema::printer::kDefaultPrinter);
     if (recorded.empty()) {
         WriteSetting(schema::printer::kSection, schema::printer::kDefaultPrinter, current);

@@ -4,7 +4,6 @@
 // a handler asks (DoDataExchange).
 #pragma once
 #include <windows.h>
-#include <shellapi.h>
 
 #include <string>
 

@@ -91,6 +91,21 @@ TEST_F(Frame, EnterAndTheHiddenOkSave)
     });
 }
 
+TEST_F(Frame, OtherSystemCommandsKeepTheirDefaultAndTheIconIsTheProgramsOwn)
+{
+    Write("プリンター", "DefaultPrinter", DefaultPrinterName());
+    RunDialog([&](OpenSettingsDialog& d) {
+        d.Send(WM_SYSCOMMAND, SC_MINIMIZE, 0);
+        EXPECT_TRUE(::IsIconic(d.m_hWnd));
+        d.Send(WM_SYSCOMMAND, SC_RESTORE, 0);
+        EXPECT_FALSE(::IsIconic(d.m_hWnd));
+        EXPECT_EQ(reinterpret_cast<LRESULT>(d.m_hIcon), d.Send(WM_QUERYDRAGICON));
+        EXPECT_EQ(reinterpret_cast<LRESULT>(d.m_hIcon), d.Send(WM_GETICON, ICON_BIG));
+        EXPECT_NE(nullptr, d.m_hIcon);
+    });
+    EXPECT_TRUE(Boxes().empty());
+}
+
 TEST_F(Frame, MarkerIsSetByTheSwitchesAndNotByTyping)
 {
     Write("プリンター", "DefaultPrinter", DefaultPrinterName());

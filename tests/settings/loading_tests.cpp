@@ -235,6 +235,29 @@ TEST_F(Loading, ControlsTakeThePixelLayout)
         tabs.Send(TCM_GETITEMA, 2, reinterpret_cast<LPARAM>(&item));
         EXPECT_STREQ("その他の設定", text);
         EXPECT_EQ(6, d.m_ToolTip.GetToolCount());
+        const struct {
+            int id;
+            const char* tip;
+        } tips[] = {
+            {IDC_BROWSE_FOLDER, "監視フォルダーを設定します。"},
+            {IDC_OPEN_FOLDER, "監視フォルダーを開きます。"},
+            {IDC_APPLY_SAVE, "クリックし * が消えると反映されます。"},
+            {IDC_CLOSE, "設定画面を閉じます。"},
+            {IDC_SHRINK_WINDOW, "ウインドウサイズを変更します。"},
+            {IDC_PRINTER_COMBO, "印刷するプリンターを選択します。"},
+        };
+        for (const auto& t : tips) {
+            char tip[128] = "";
+            TTTOOLINFOA tool{};
+            tool.cbSize = TTTOOLINFOA_V2_SIZE;
+            tool.uFlags = TTF_IDISHWND;
+            tool.hwnd = d.m_hWnd;
+            tool.uId = reinterpret_cast<UINT_PTR>(d.Item(t.id).m_hWnd);
+            tool.lpszText = tip;
+            d.m_ToolTip.Send(TTM_GETTEXTA, sizeof tip, reinterpret_cast<LPARAM>(&tool));
+            EXPECT_STREQ(t.tip, tip) << t.id;
+        }
+        EXPECT_EQ(255, static_cast<int>(d.m_ToolTip.Send(TTM_GETMAXTIPWIDTH)));
     });
 }
 
