@@ -34,12 +34,23 @@ void SettingsEndToEnd::TearDown()
     tray_.Stop();
     // A tray monitor started by the settings program is ended by the id it recorded.
     DWORD id = static_cast<DWORD>(std::strtoul(Get("ProcID", "ID").c_str(), nullptr, 10));
-    if (id == 0) return;
-    if (HANDLE process = ::OpenProcess(PROCESS_TERMINATE | SYNCHRONIZE, FALSE, id)) {
+    HANDLE process = id == 0 ? nullptr
+                             : ::OpenProcess(PROCESS_TERMINATE | SYNCHRONIZE |
+                                                 PROCESS_QUERY_LIMITED_INFORMATION,
+                                             FALSE, id);
+    if (process == nullptr) return;
+    // Only the tray monitor: the recorded id may be an old one.
+    char buffer[MAX_PATH] = "";
+    DWORD size = sizeof buffer;
+    ::QueryFullProcessImageNameA(process, 0, buffer, &size);
+    const std::string image = buffer;
+    const std::string tray = "\\Ovelin.exe";
+    if (image.size() > tray.size() &&
+        image.compare(image.size() - tray.size(), tray.size(), tray) == 0) {
         ::TerminateProcess(process, 1);
         ::WaitForSingleObject(process, 5000);
-        ::CloseHandle(process);
     }
+    ::CloseHandle(process);
 }
 
 std::string SettingsEndToEnd::SettingsFile()
