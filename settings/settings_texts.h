@@ -1,4 +1,4 @@
-// Texts that more than one part of the settings window uses.
+// Texts that several handlers of the settings window use.
 #pragma once
 
 #include "shared_dialogs/settings_window_texts.h"
