@@ -17,6 +17,9 @@ constexpr int kDatabaseFile = 1000;          // ".db"
 constexpr int kTemporaryFile = 1001;         // ".tmp"
 constexpr int kNotPrintable = 1002;          // no associated program, ".partial", ".pdf~lock"
 constexpr int kDownloadInProgress = 1003;    // ".crdownload"
+// Not run: a user command that runs through cmd, for a file whose path holds "%", which cmd
+// would expand even between quotation marks.
+constexpr int kExpandedByCmd = 1004;
 constexpr int kMoveGaveUp = 1011;            // printed, but the move into its folder gave up
 constexpr int kEmptyFile = 1012;             // empty or unreadable
 constexpr int kReadableTimeOut = 1013;       // a PDF that never became readable

@@ -17,7 +17,7 @@ std::string TrayPrintCommand(const std::string& program, const std::string& prin
                              const char* settings, const std::string& file)
 {
     std::string command = PrintTo(program, printer);
-    if (settings) command += std::string(" -print-settings ") + " " + Quoted(settings);
+    if (settings) command += std::string(" -print-settings ") + " " + QuotedArgument(settings);
     return command + " " + Quoted(file);
 }
 
@@ -25,7 +25,7 @@ std::string TestPageCommand(const std::string& program, const std::string& print
                             const char* settings, const std::string& testPage)
 {
     std::string command = PrintTo(program, printer);
-    if (settings) command += " -print-settings " + Quoted(settings);
+    if (settings) command += " -print-settings " + QuotedArgument(settings);
     return command + " " + Quoted(testPage);
 }
 

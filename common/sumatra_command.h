@@ -1,5 +1,7 @@
 // Command lines of SumatraPDF. The program, the printer and the file stand between quotation
-// marks; so does the print-settings text, which SumatraPDF receives unchanged.
+// marks; so does the print-settings text, its inner quotation marks escaped, so that
+// SumatraPDF reads it back unchanged as one argument (a paper name with a blank stands
+// between quotation marks inside it).
 #pragma once
 #include <string>
 

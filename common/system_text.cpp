@@ -1,6 +1,6 @@
 #include "common/system_text.h"
 
-std::string SystemErrorText(DWORD error)
+std::string SystemErrorTextWithBreak(DWORD error)
 {
     char* text = nullptr;
     DWORD length = FormatMessageA(
@@ -9,7 +9,12 @@ std::string SystemErrorText(DWORD error)
         reinterpret_cast<char*>(&text), 0, nullptr);
     std::string result = length != 0 && text ? std::string(text, length) : std::string();
     if (text) LocalFree(text);
-    // The system ends its texts with a line break, which would split a log line in two.
+    return result;
+}
+
+std::string SystemErrorText(DWORD error)
+{
+    std::string result = SystemErrorTextWithBreak(error);
     while (!result.empty() && (result.back() == '\n' || result.back() == '\r'))
         result.pop_back();
     return result;

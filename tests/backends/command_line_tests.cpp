@@ -6,6 +6,7 @@
 #include "common/print_program_kind.h"
 #include "common/sjis_text.h"
 #include "common/sumatra_command.h"
+#include "tests/support/argument_split.h"
 
 namespace {
 
@@ -98,6 +99,34 @@ TEST(SumatraCommand, TestPageHasOneBlankBeforeTheSettings)
               "\"paper=A4,1x,fit\" \"C:\\App\\TestPrint.pdf\"");
     EXPECT_EQ(sumatra::TestPageCommand(program, "P", nullptr, "C:\\App\\TestPrint.pdf"),
               "\"C:\\S\\SumatraPDF.exe\" -silent -print-to \"P\" \"C:\\App\\TestPrint.pdf\"");
+}
+
+// SumatraPDF must read the stored print-settings text back whole as the one argument after
+// "-print-settings", also when a paper or tray name in it stands between quotation marks.
+TEST(SumatraCommand, PrintSettingsArriveAsOneArgumentEqualToTheStoredText)
+{
+    const char* const texts[] = {
+        "paper=\"Letter Small\",1x",
+        "paper=A4,2x,bin=\"Tray 2\",duplexlong",
+        "paper=A4,1x",
+        "",
+        "bin=\"C:\\Trays\\\",1x",  // backslashes before an inner quotation mark
+        "paper=\"B5 (JIS)\",bin=\"トレイ 1\"",
+    };
+    const char program[] = "C:\\Program Files\\SumatraPDF\\SumatraPDF.exe";
+    for (const char* text : texts) {
+        SCOPED_TRACE(text);
+        for (const std::string& command :
+             {sumatra::TrayPrintCommand(program, "Office A", text, "C:\\in\\a b.pdf"),
+              sumatra::TestPageCommand(program, "Office A", text, "C:\\App\\TestPrint.pdf")}) {
+            const std::vector<std::string> arguments = SplitArguments(command);
+            ASSERT_EQ(arguments.size(), 7u) << command;
+            EXPECT_EQ(arguments[0], program);
+            EXPECT_EQ(arguments[3], "Office A");
+            EXPECT_EQ(arguments[4], "-print-settings");
+            EXPECT_EQ(arguments[5], text);
+        }
+    }
 }
 
 TEST(PrintProgramKind, PdfProgramByExactBaseName)

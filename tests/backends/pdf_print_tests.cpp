@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include "common/settings_schema.h"
+#include "common/system_text.h"
 #include "tests/backends/backend_fixture.h"
+#include "tests/support/argument_split.h"
 #include "tray/backends/pdf_print.h"
 
 namespace {
@@ -323,8 +325,11 @@ TEST_F(PdfPrintTest, AdobeBatchThatCannotBeWrittenShowsBoxesAndIsRunAllTheSame)
     EXPECT_EQ(boxes[0].caption, "オヴェリ");
     EXPECT_EQ(boxes[0].type, static_cast<UINT>(MB_ICONERROR));
     EXPECT_EQ(boxes[0].language, 17);
-    EXPECT_EQ(boxes[1].caption, "オヴェリン");  // the system's text for the error
-    EXPECT_FALSE(boxes[1].text.empty());
+    // The system's text for the error: a plain box, no icon, default language.
+    EXPECT_EQ(boxes[1].text, SystemErrorText(ERROR_ACCESS_DENIED));
+    EXPECT_EQ(boxes[1].caption, "オヴェリン");
+    EXPECT_EQ(boxes[1].type, static_cast<UINT>(MB_OK));
+    EXPECT_EQ(boxes[1].language, 0);
     EXPECT_EQ(boxes[2].text, "PDF印刷アプリケーションを起動できません。");
     EXPECT_TRUE(Calls().empty());
 }
@@ -341,7 +346,12 @@ TEST_F(PdfPrintTest, ProgramInAFolderWithBlanksAndJapaneseIsQuoted)
               0);
     EXPECT_EQ(Calls(), std::vector<std::string>{"\"" + program +
                                                 "\" -silent -print-to \"TestRawB\" -print-settings  "
-                                                "\"paper=\"Letter Small\",1x\" \"" + pdf_ + "\""});
+                                                "\"paper=\\\"Letter Small\\\",1x\" \"" + pdf_ + "\""});
+    // What SumatraPDF reads: the stored text as one argument, not "paper=Letter" and "Small,1x".
+    const std::vector<std::string> arguments = SplitArguments(Calls().at(0));
+    ASSERT_EQ(arguments.size(), 7u);
+    EXPECT_EQ(arguments[5], "paper=\"Letter Small\",1x");
+    EXPECT_EQ(arguments[6], pdf_);
 }
 
 }  // namespace

@@ -132,8 +132,8 @@ TEST_F(ResultMailTest, SendWritesBodyScriptAndLauncherAndOpensTheLauncher)
               "Send-MailMessage -To $toaddress -From $useraddress -SmtpServer $MailSv -UseSsl "
               "-Credential $cred -Encoding $Encode -Port $Port -Subject $Subject -Body $Body");
 
-    const std::string launcher = "powershell -NoProfile -ExecutionPolicy Unrestricted " +
-                                 SettingsFolder() + "mail.ps1";
+    const std::string launcher = "powershell -NoProfile -ExecutionPolicy Unrestricted \"" +
+                                 SettingsFolder() + "mail.ps1\"";
     EXPECT_EQ(ReadFileBytes(SettingsFolder() + "mail.bat"), launcher);
     EXPECT_EQ(WaitForCalls(1), std::vector<std::string>{launcher});
     EXPECT_EQ(platform_.Sleeps(), std::vector<DWORD>{1000});
@@ -226,6 +226,8 @@ TEST_F(ResultMailTest, LauncherThatCannotBeWrittenSendsNothing)
     EXPECT_EQ(boxes[0].text, "$APPDATA$\\Ovelin\\mail.bat ファイルをオープンできません。");
     EXPECT_EQ(boxes[0].caption, "オヴェリ");
     EXPECT_EQ(boxes[1].caption, "オヴェリン");
+    EXPECT_EQ(boxes[1].type, static_cast<UINT>(MB_OK));  // plain: no icon, default language
+    EXPECT_EQ(boxes[1].language, 0);
     EXPECT_TRUE(FileExists(SettingsFolder() + "mail.ps1"));
     EXPECT_TRUE(platform_.Sleeps().empty());
     ::Sleep(300);
@@ -292,6 +294,8 @@ TEST_F(ResultMailTest, ScriptThatCannotBeOpenedShowsBoxesAndSendsNothing)
     EXPECT_EQ(boxes[0].type, static_cast<UINT>(MB_ICONERROR));
     EXPECT_EQ(boxes[0].language, 17);
     EXPECT_EQ(boxes[1].caption, "オヴェリン");
+    EXPECT_EQ(boxes[1].type, static_cast<UINT>(MB_OK));  // plain: no icon, default language
+    EXPECT_EQ(boxes[1].language, 0);
     EXPECT_FALSE(FileExists(SettingsFolder() + "mail.bat"));
     EXPECT_TRUE(platform_.Sleeps().empty());
 }

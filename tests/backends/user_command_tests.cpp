@@ -73,6 +73,36 @@ TEST_F(UserCommandTest, PlaceholdersAreReplacedByQuotedValues)
     EXPECT_TRUE(LogLines().empty());  // no wait and no start note
 }
 
+TEST_F(UserCommandTest, ACommandThroughCmdIsRefusedForAPathHoldingPercent)
+{
+    file_ = MakeFile("x%CMDCMDLINE%&calc&.txt");
+    struct Case {
+        const char* commandTemplate;
+        bool refused;
+    } cases[] = {
+        {"cmd /c UserTool.exe %file", true},
+        {"CMD.EXE /C UserTool.exe %file", true},
+        {"C:\\Windows\\System32\\cmd.exe /c UserTool.exe %file", true},
+        {"cmd/c UserTool.exe %file", true},
+        {"\"C:\\My Tools\\print.bat\" %file", true},
+        {"C:\\Tools\\Print.CMD %file %printer", true},
+        {"UserTool.exe %file", false},
+        {"\"UserTool.exe\" -batch %file", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.commandTemplate);
+        DeleteFileA(recordPath_.c_str());
+        const int result = Run(c.commandTemplate);
+        EXPECT_EQ(c.refused ? 1004 : 0, result);
+        EXPECT_EQ(c.refused ? 0u : 1u, Calls().size());
+    }
+    EXPECT_TRUE(platform_.Boxes().empty());
+    const std::string refusal = ErrorLine(
+        "NG!", "TestRawA", "パスに % を含むファイルには cmd で実行するユーザー定義印刷を行いません。",
+        file_, 1004);
+    EXPECT_EQ(std::vector<std::string>(6, refusal), LogLines());
+}
+
 TEST_F(UserCommandTest, TemplateWithoutSmallPlaceholderIsRefused)
 {
     EXPECT_EQ(Run("\"" + tool_ + "\" %FILE %Printer"), -1);

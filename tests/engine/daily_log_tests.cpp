@@ -27,7 +27,7 @@ TEST_F(DailyLogTest, LineFormsAndStatusWordsByCode)
 {
     struct Case {
         const char* fileName;
-        int size;
+        long long size;
         int code;
         const char* expected;  // after the timestamp
     } cases[] = {
@@ -43,6 +43,9 @@ TEST_F(DailyLogTest, LineFormsAndStatusWordsByCode)
         {"a.db", 3, 1000, " \"NG!\", \"P\", msg, \"C:\\w\\a.db\", 3 Bytes, error = 1000\n"},
         {"a.pdf", 3, -1001, " \"警告\", \"P\", msg, \"C:\\w\\a.pdf\", 3 Bytes, error = -1001\n"},
         {"a.pdf", -1, 5, " \"NG!\", \"P\", msg, \"C:\\w\\a.pdf\", -1 Bytes, error = 5\n"},
+        {"big.pdf", 3LL << 30, 0, " \"OK\", \"P\", msg, \"C:\\w\\big.pdf\", 3221225472 Bytes\n"},
+        {"big.pdf", 4LL << 30, 1012,
+         " \"NG!\", \"P\", msg, \"C:\\w\\big.pdf\", 4294967296 Bytes, error = 1012\n"},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(1, WriteLog("C:\\w", c.fileName, "P", "msg", c.size, c.code));
@@ -181,8 +184,10 @@ TEST_F(DailyLogTest, AnOpenFailureShowsTheSystemTextAndThePath)
 
     auto boxes = platform_.Boxes();
     ASSERT_EQ(1u, boxes.size());
-    EXPECT_EQ(SystemErrorText(ERROR_PATH_NOT_FOUND) + "ログファイルオープンエラー : " +
-                  DailyLogPath(kDate),
-              boxes[0].text);
+    // The system's text ends with its line break: the label starts on a line of its own.
+    const std::string systemText = SystemErrorTextWithBreak(ERROR_PATH_NOT_FOUND);
+    ASSERT_FALSE(systemText.empty());
+    EXPECT_EQ('\n', systemText.back());
+    EXPECT_EQ(systemText + "ログファイルオープンエラー : " + DailyLogPath(kDate), boxes[0].text);
     EXPECT_EQ("オヴェリン", boxes[0].caption);
 }

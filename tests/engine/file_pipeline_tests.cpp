@@ -2,6 +2,7 @@
 
 #include <windows.h>
 #include <winspool.h>
+#include <winioctl.h>
 
 #include <algorithm>
 #include <functional>
@@ -313,7 +314,7 @@ TEST_F(PipelineTest, APrintedFileIsNeverPrintedTwice)
              settings_.Set("プリンター", "DefaultPrinter", "NoSuchPrinter");
              settings_.Set("プリンター", "name", RawPrinterB().c_str());
          },
-         [] {}},
+         [&] { settings_.Set("プリンター", "DefaultPrinter", Printer().c_str()); }},
     };
     SetCommand(".txt", "UserTool.exe %file");
     for (const auto& c : cases) {
@@ -383,4 +384,147 @@ TEST_F(PipelineTest, ReadableSizeIsZeroForWhatCannotBeOpenedForReading)
     EXPECT_EQ(0, GetReadableFileSize(File("busy.txt").c_str()));
     CloseHandle(writer);
     EXPECT_EQ(4, GetReadableFileSize(File("busy.txt").c_str()));
+}
+
+namespace {
+
+// The folder of the running test program, where the build put the fake programs.
+std::string TestProgramFolder()
+{
+    char path[MAX_PATH] = "";
+    GetModuleFileNameA(nullptr, path, MAX_PATH);
+    std::string folder = path;
+    return folder.substr(0, folder.find_last_of('\\') + 1);
+}
+
+// A file of `size` bytes that takes no room: sparse where the file system says so, and on the
+// Linux file system under Wine sparse anyway.
+bool MakeSparseFile(const std::string& path, long long size)
+{
+    HANDLE file = CreateFileA(path.c_str(), GENERIC_READ | GENERIC_WRITE, 0, nullptr,
+                              CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (file == INVALID_HANDLE_VALUE) return false;
+    DWORD returned = 0;
+    DeviceIoControl(file, FSCTL_SET_SPARSE, nullptr, 0, nullptr, 0, &returned, nullptr);
+    LARGE_INTEGER end;
+    end.QuadPart = size;
+    const bool sized = SetFilePointerEx(file, end, nullptr, FILE_BEGIN) && SetEndOfFile(file);
+    CloseHandle(file);
+    return sized;
+}
+
+}  // namespace
+
+TEST_F(PipelineTest, FilesOfTwoGibibytesAndMoreAreMeasuredWhole)
+{
+    // Read as 32 bits, 3 GiB was negative and 4 GiB empty: the PDF waited for readability
+    // until its time-out and went to Error.
+    settings_.Set("PDF印刷Prog", "path", (TestProgramFolder() + "OtherPdf.exe").c_str());
+    struct Case {
+        long long size;
+        const char* sizeText;
+    } cases[] = {{3LL << 30, "3221225472"}, {4LL << 30, "4294967296"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.sizeText);
+        ASSERT_TRUE(MakeSparseFile(File("big.pdf"), c.size));
+        EXPECT_EQ(c.size, GetReadableFileSize(File("big.pdf").c_str()));
+        EXPECT_EQ(1, Process("big.pdf", false));
+        EXPECT_EQ(1u, Prints());
+        EXPECT_TRUE(FileExists(File("印刷済み\\big.pdf")));
+        const std::vector<DWORD> sleeps = platform_.Sleeps();
+        EXPECT_EQ(0, std::count(sleeps.begin(), sleeps.end(), 10000u));  // no readability wait
+        const std::string stamp = kStamp;
+        EXPECT_EQ((std::vector<std::string>{
+                      stamp + " \"OK\", \"" + Printer() + "\", 印刷を開始 ・・・, \"" +
+                          File("big.pdf") + "\", " + c.sizeText + " Bytes\n",
+                      stamp + " \"OK\", \"" + Printer() + "\", フォルダーに移動, \"" +
+                          File("big.pdf") + "\", " + c.sizeText + " Bytes\n"}),
+                  LogLines());
+        ResetFolder();
+        DeleteFileA(record_.c_str());
+        DeleteFileA(DailyLogPath(kDate).c_str());
+    }
+}
+
+TEST_F(PipelineTest, ADefaultPrinterNotPutBackIsTriedAgainByTheNextScan)
+{
+    settings_.Set("プリンター", "DefaultPrinter", "NoSuchPrinter");
+    settings_.Set("プリンター", "name", RawPrinterB().c_str());
+    SetCommand(".txt", "UserTool.exe %file");
+    ASSERT_TRUE(WriteFileBytes(File("doc.txt"), "text"));
+
+    EXPECT_GT(Process("doc.txt"), 1);
+    EXPECT_EQ(1u, BoxesCaptioned("オヴェリン - E006"));
+    EXPECT_EQ(RawPrinterB(), DefaultPrinterName());
+
+    // Still not possible: the box again, and the file stays where it is.
+    EXPECT_GT(Process("doc.txt"), 1);
+    EXPECT_EQ(2u, BoxesCaptioned("オヴェリン - E006"));
+    EXPECT_EQ(RawPrinterB(), DefaultPrinterName());
+    EXPECT_TRUE(FileExists(File("doc.txt")));
+
+    // Possible again: the default printer comes back and only then is the file moved.
+    settings_.Set("プリンター", "DefaultPrinter", Printer().c_str());
+    EXPECT_EQ(1, Process("doc.txt"));
+    EXPECT_EQ(2u, BoxesCaptioned("オヴェリン - E006"));
+    EXPECT_EQ(Printer(), DefaultPrinterName());
+    EXPECT_TRUE(FileExists(File("印刷済み\\doc.txt")));
+    EXPECT_EQ(1u, Prints());
+}
+
+TEST_F(PipelineTest, ARememberedFileThatPdfOnlyModeNowLeavesOutStays)
+{
+    SetCommand(".txt", "UserTool.exe %file");
+    settings_.Set("印刷済みファイル", "todo", "move");  // no such action: the printed file stays
+    ASSERT_TRUE(WriteFileBytes(File("doc.txt"), "text"));
+    EXPECT_EQ(1, Process("doc.txt"));
+    settings_.Set("印刷済みファイル", "todo", "フォルダーに移動");
+
+    settings_.Set("PDF印刷Prog", "PDFOnly", "1");
+    const size_t linesBefore = LogLines().size();
+    EXPECT_EQ(1, Process("doc.txt"));
+    EXPECT_TRUE(FileExists(File("doc.txt")));
+    EXPECT_EQ(linesBefore, LogLines().size());
+
+    settings_.Set("PDF印刷Prog", "PDFOnly", "0");
+    EXPECT_EQ(1, Process("doc.txt"));
+    EXPECT_TRUE(FileExists(File("印刷済み\\doc.txt")));
+    EXPECT_EQ(1u, Prints());
+}
+
+TEST_F(PipelineTest, AUserCommandThroughCmdIsNotRunForAPathHoldingPercent)
+{
+    // A batch file as the template; cmd would expand %CMDCMDLINE% inside the quotation marks
+    // and run the "calc" beside this test, a fake that records its start.
+    const std::string batch = records_.File("print.bat");
+    ASSERT_TRUE(WriteFileBytes(batch, "@\"" + TestProgramFolder() + "UserTool.exe\" %1\r\n"));
+    SetCommand(".txt", ("\"" + batch + "\" %file").c_str());
+    const std::string name = "x%CMDCMDLINE%&calc&.txt";
+    ASSERT_TRUE(WriteFileBytes(File(name), "text"));
+
+    EXPECT_EQ(1, Process(name));
+    ::Sleep(500);  // a program that cmd might have started has written its line by now
+    EXPECT_EQ(0u, Prints()) << ReadFileBytes(record_);
+    EXPECT_TRUE(FileExists(File("Error\\" + name)));
+    const std::string stamp = kStamp;
+    EXPECT_EQ((std::vector<std::string>{
+                  stamp + " \"NG!\", \"" + Printer() +
+                      "\", パスに % を含むファイルには cmd で実行するユーザー定義印刷を行いません。"
+                      ", \"" + File(name) + "\",  error = 1004\n",
+                  stamp + " \"OK\", \"" + Printer() + "\", フォルダーに移動, \"" + File(name) +
+                      "\", 4 Bytes\n"}),  // moved into Error
+              LogLines());
+
+    // The same batch prints a name without "%"; a template that does not run through cmd gets
+    // the name with "%" unchanged.
+    ASSERT_TRUE(WriteFileBytes(File("plain.txt"), "text"));
+    EXPECT_EQ(1, Process("plain.txt"));
+    EXPECT_EQ(1u, Prints());
+    EXPECT_TRUE(FileExists(File("印刷済み\\plain.txt")));
+    SetCommand(".txt", "UserTool.exe %file");
+    ASSERT_TRUE(WriteFileBytes(File(name), "text"));
+    EXPECT_EQ(1, Process(name));
+    EXPECT_EQ(2u, Prints());
+    EXPECT_NE(std::string::npos, ReadFileBytes(record_).find("\"" + File(name) + "\""));
+    EXPECT_TRUE(FileExists(File("印刷済み\\" + name)));
 }

@@ -167,7 +167,7 @@ int PrintPdf(int folderNumber, const char* printer, const char* pdfProgram,
     WaitBeforePrint(schema::pdf::kSection, schema::pdf::kWait, path, printer);
     if (!WaitUntilReadable(retry, path, printer)) return result_code::kNotPrinted;
 
-    const int size = GetReadableFileSize(path);
+    const long long size = GetReadableFileSize(path);
     WriteFileNote(path, printer, "印刷を開始 ・・・", size, 0);
     std::unique_ptr<seams::Process> program = seams::Get().StartProcess(command, SW_HIDE);
     if (!program) {

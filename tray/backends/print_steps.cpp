@@ -29,8 +29,8 @@ std::string TraySettingsFile()
     return path;
 }
 
-int WriteFileNote(const char* path, const char* printer, const char* message, int size,
-                  int code)
+int WriteFileNote(const char* path, const char* printer, const char* message,
+                  long long size, int code)
 {
     return WriteLog(path, "", printer, message, size, code);
 }

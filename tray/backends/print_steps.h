@@ -13,8 +13,8 @@ std::string TraySettingsFile();
 
 // A note about one file: its full path stands in the folder field with no file name; code -1
 // makes an information line. Returns what WriteLog returns.
-int WriteFileNote(const char* path, const char* printer, const char* message, int size,
-                  int code);
+int WriteFileNote(const char* path, const char* printer, const char* message,
+                  long long size, int code);
 
 // The "Wait" key of a back-end's section, 0 to 600 seconds: above 600 or negative shows the range
 // warning and waits not at all; 1 to 600 notes "印刷まで %d 秒間待機 ・・・" and sleeps.

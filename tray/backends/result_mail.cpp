@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "common/bounded_text.h"
+#include "common/command_line.h"
 #include "common/result_codes.h"
 #include "common/seams.h"
 #include "common/settings_file.h"
@@ -178,8 +179,9 @@ std::string MailScriptPath() { return TraySettingsFolderFile(schema::kMailScript
 
 bool WriteMailLauncher(const std::string& launcherPath)
 {
-    const std::string content =
-        "powershell -NoProfile -ExecutionPolicy Unrestricted " + BatchLiteral(MailScriptPath());
+    // Quoted: the settings folder lies under the user's profile, whose name may hold a blank.
+    const std::string content = "powershell -NoProfile -ExecutionPolicy Unrestricted " +
+                                Quoted(BatchLiteral(MailScriptPath()));
     const ScriptFileBoxes boxes{"$APPDATA$\\Ovelin\\mail.bat ファイルをオープンできません。",
                                 nullptr, "mail.bat ファイルをクローズできません。"};
     return WriteScriptFile(launcherPath, content, boxes);

@@ -21,7 +21,7 @@ bool WriteScriptFile(const std::string& path, const std::string& content,
     if (file == INVALID_HANDLE_VALUE) {
         DWORD error = GetLastError();
         ShowScriptFileBox(boxes.openFailed);
-        ShowBox(SystemErrorText(error).c_str(), kTrayCaption, MB_ICONERROR, kLanguageJapanese);
+        ShowBox(SystemErrorText(error).c_str(), kTrayCaption, MB_OK);
         return false;
     }
     DWORD written = 0;

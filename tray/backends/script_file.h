@@ -12,8 +12,8 @@ struct ScriptFileBoxes {
 };
 
 // Writes `content` to `path`, replacing it. A failure shows its box (captioned "オヴェリ",
-// Japanese, error icon; an open failure also the system's text captioned "オヴェリン") and
-// returns false; a short write with no box of its own returns true.
+// Japanese, error icon; an open failure then also the system's text in a plain box captioned
+// "オヴェリン") and returns false; a short write with no box of its own returns true.
 bool WriteScriptFile(const std::string& path, const std::string& content,
                      const ScriptFileBoxes& boxes);
 

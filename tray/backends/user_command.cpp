@@ -1,5 +1,11 @@
 // User print commands: a command template per extension in Command.ini, written by the user,
 // run hidden in place of every other back-end.
+//
+// A command that runs through cmd (the program is cmd, or a batch file is named) gets the
+// file's path between quotation marks, but cmd expands "%NAME%" there all the same: a file
+// named "x%CMDCMDLINE%&calc&.txt" would break out of the quotes and start a program of its
+// own. Anyone who can write to the watched folder chooses the names, so such a command is not
+// run for a path that holds "%"; the file goes to "Error" like any unprinted file.
 #include "tray/backends/user_command.h"
 
 #include <cstring>
@@ -15,6 +21,7 @@
 #include "common/window_messages.h"
 #include "tray/backends/print_steps.h"
 #include "tray/backends/process_runner.h"
+#include "tray/engine/entry_filter.h"
 
 namespace {
 
@@ -38,6 +45,41 @@ void TakeCommandFilePrinter(char* printer)
     settings::ReadText(CommandFile().c_str(), schema::command::kSection,
                        schema::command::kPrinter, "", named, sizeof named);
     if (named[0] != '\0') CopyText(printer, schema::kPathSize, named);
+}
+
+// True when the program of the template, its first word or the quoted text at its start, is
+// cmd (any folder, with or without ".exe"), in any letter case; cmd also reads "cmd/c" as
+// "cmd /c".
+bool ProgramIsCmd(const std::string& lowered)
+{
+    std::string program;
+    if (!lowered.empty() && lowered[0] == '"')
+        program = lowered.substr(1, lowered.find('"', 1) - 1);
+    else
+        program = lowered.substr(0, lowered.find_first_of(" \t"));
+    const std::string name = FileNamePart(program.c_str());
+    return name == "cmd" || name == "cmd.exe" || BeginsWith(program.c_str(), "cmd/") ||
+           BeginsWith(program.c_str(), "cmd.exe/");
+}
+
+// True when the template names a ".bat" or ".cmd" file anywhere, in any letter case: the
+// extension ends at a blank, a quotation mark or the end of the template.
+bool NamesBatchFile(const std::string& lowered)
+{
+    for (const char* extension : {".bat", ".cmd"}) {
+        for (const char* at = FindText(lowered.c_str(), extension); at;
+             at = FindText(at + 1, extension)) {
+            const char next = at[std::strlen(extension)];
+            if (next == '\0' || next == ' ' || next == '\t' || next == '"') return true;
+        }
+    }
+    return false;
+}
+
+bool RunsThroughCmd(const char* commandTemplate)
+{
+    const std::string lowered = LowerAsciiLetters(commandTemplate);
+    return ProgramIsCmd(lowered) || NamesBatchFile(lowered);
 }
 
 // The earlier of the two placeholders at or after `from`, with its length and replacement.
@@ -108,6 +150,12 @@ int PrintWithCommand(char* printer, const char* commandTemplate, const char* pat
         return result_code::kNotStarted;
     }
     TakeCommandFilePrinter(printer);
+    if (RunsThroughCmd(commandTemplate) && FindText(path, "%")) {
+        WriteFileNote(path, printer,
+                      "パスに % を含むファイルには cmd で実行するユーザー定義印刷を行いません。",
+                      0, result_code::kExpandedByCmd);
+        return result_code::kExpandedByCmd;
+    }
     std::string command;
     if (!FillTemplate(commandTemplate, printer, path, &command)) return result_code::kNotStarted;
 

@@ -96,20 +96,20 @@ std::string PathField(const char* folderPath, const char* fileName, const char* 
 }
 
 std::string ComposeLine(const std::string& timestamp, const char* printer, const char* message,
-                        const std::string& path, bool hasFileName, int size, int code)
+                        const std::string& path, bool hasFileName, long long size, int code)
 {
     const char* status = StatusWord(code);
+    const std::string sizeText = std::to_string(size);  // the whole 64-bit size
     if (code == 0 || code == 1 || (code == -1 && hasFileName))
-        return Format("%s \"%s\", \"%s\", %s, \"%s\", %ld Bytes\n", timestamp.c_str(), status,
-                      printer, message, path.c_str(), static_cast<long>(size));
+        return Format("%s \"%s\", \"%s\", %s, \"%s\", %s Bytes\n", timestamp.c_str(), status,
+                      printer, message, path.c_str(), sizeText.c_str());
     if (code == -1)
         return Format("%s \"%s\", \"%s\", %s, \"%s\"\n", timestamp.c_str(), status, printer,
                       message, path.c_str());
     std::string codeText = std::to_string(code);
     if (hasFileName)
-        return Format("%s \"%s\", \"%s\", %s, \"%s\", %ld Bytes, error = %s\n", timestamp.c_str(),
-                      status, printer, message, path.c_str(), static_cast<long>(size),
-                      codeText.c_str());
+        return Format("%s \"%s\", \"%s\", %s, \"%s\", %s Bytes, error = %s\n", timestamp.c_str(),
+                      status, printer, message, path.c_str(), sizeText.c_str(), codeText.c_str());
     return Format("%s \"%s\", \"%s\", %s, \"%s\",  error = %s\n", timestamp.c_str(), status,
                   printer, message, path.c_str(), codeText.c_str());
 }
@@ -126,14 +126,14 @@ HANDLE OpenForAppend(const std::string& path, DWORD* error)
 
 void ShowFileError(DWORD error, const char* what, const std::string& path)
 {
-    std::string text = SystemErrorText(error) + what + path;
+    std::string text = SystemErrorTextWithBreak(error) + what + path;
     ShowBox(text.c_str(), kTrayCaption, MB_OK);
 }
 
 }  // namespace
 
 int WriteLog(const char* folderPath, const char* fileName, const char* printer,
-             const char* message, int size, int code)
+             const char* message, long long size, int code)
 {
     const SYSTEMTIME now = seams::Get().LocalTime();
 
@@ -173,7 +173,7 @@ int WriteLog(const char* folderPath, const char* fileName, const char* printer,
 }
 
 void WriteDebugLine(int debugOn, const char* folderPath, const char* fileName,
-                    const char* printer, const char* message, int size, int code)
+                    const char* printer, const char* message, long long size, int code)
 {
     if (debugOn == 0) return;
     if (WriteLog(folderPath, fileName, printer, message, size, code) == 0)

@@ -285,7 +285,7 @@ void SendGiveUpMail(const DispositionRequest& request, const std::string& baseNa
 }
 
 void ReportGiveUp(const DispositionRequest& request, GiveUpReport report,
-                  const std::string& baseName, int size, DWORD error)
+                  const std::string& baseName, long long size, DWORD error)
 {
     auto line = [&] {
         WriteLog(request.folderPath, baseName.c_str(), request.printer, request.actionText, size,
@@ -318,7 +318,7 @@ void DeleteMailScript()
 // Tries the operation until it succeeds or its rules give up, 15 s apart and at most 21
 // times. False when the operation cannot be made at all (after its box).
 bool MoveOperation(const DispositionRequest& request, const PathParts& parts,
-                   ChosenOperation& chosen, int debugOn, int* size, int* finalCode,
+                   ChosenOperation& chosen, int debugOn, long long* size, int* finalCode,
                    bool* fileGone)
 {
     FileOperation& operation = *chosen.operation;
@@ -358,7 +358,7 @@ DispositionOutcome DisposeOfFile(const DispositionRequest& request)
     const PathParts parts = SplitPath(request.fullPath);
     ChosenOperation chosen = ChooseOperation(request, parts);
 
-    int size = request.size;
+    long long size = request.size;
     int finalCode = 0;
     bool fileGone = false;
     if (!chosen.operation) {

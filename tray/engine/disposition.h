@@ -11,7 +11,7 @@ struct DispositionRequest {
     const char* mailName;    // base name and lowered extension
     const char* printer;
     const char* actionText;  // [印刷済みファイル] "todo"
-    int size;                // measured by the pipeline
+    long long size;          // measured by the pipeline
     int sendMail;            // [メール] "SendMail"
 };
 

@@ -13,6 +13,11 @@ bool IsExcludedExtension(const std::string& extension)
     return false;
 }
 
+bool IsExcludedByPdfOnly(int pdfOnly, const std::string& extension)
+{
+    return pdfOnly != 0 && extension != ".pdf" && extension != ".PDF";
+}
+
 bool BeginsWith(const char* text, const char* prefix)
 {
     return std::strncmp(text, prefix, std::strlen(prefix)) == 0;

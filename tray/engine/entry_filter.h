@@ -8,6 +8,9 @@ bool IsExcludedExtension(const std::string& extension);
 // Hidden files (".x"), names beginning "temp" (with case) and Office lock files ("~$").
 bool IsExcludedName(const char* name);
 
+// PDF-only mode ([PDF印刷Prog] "PDFOnly" not 0) passes only the extensions ".pdf" and ".PDF".
+bool IsExcludedByPdfOnly(int pdfOnly, const std::string& extension);
+
 // True when the text begins with `prefix`, byte for byte.
 bool BeginsWith(const char* text, const char* prefix);
 

@@ -22,6 +22,7 @@
 #include "tray/backends/readable_file.h"
 #include "tray/engine/daily_log.h"
 #include "tray/engine/disposition.h"
+#include "tray/engine/entry_filter.h"
 #include "tray/engine/folder_settings.h"
 #include "tray/backends/image_print.h"
 #include "tray/backends/pdf_print.h"
@@ -85,7 +86,7 @@ DWORD SetDefaultPrinterOrBox(const char* printer, const char* caption)
 }
 
 // The back-end choice; `untouched` is set when PDF-only mode leaves the file alone.
-int PrintWithBackEnd(Run& run, int pdfOnly, int size, bool* untouched)
+int PrintWithBackEnd(Run& run, int pdfOnly, long long size, bool* untouched)
 {
     int result = size == 0 ? result_code::kEmptyFile : 0;
     char commandTemplate[schema::kPathSize] = "";
@@ -126,7 +127,7 @@ int ReadMailSwitch(const Run& run, const char* key)
 
 std::string MailName(const Run& run) { return run.parts.baseName + run.extension; }
 
-DispositionOutcome Dispose(const Run& run, int result, int size, const char* actionText)
+DispositionOutcome Dispose(const Run& run, int result, long long size, const char* actionText)
 {
     std::string mailName = MailName(run);
     DispositionRequest request{result,     run.fullPath, run.folderPath,
@@ -135,11 +136,34 @@ DispositionOutcome Dispose(const Run& run, int result, int size, const char* act
     return DisposeOfFile(request);
 }
 
-// A file printed by an earlier scan that is still here unchanged: only its disposition is
-// tried again, so it is never printed twice.
-int DisposeAgain(const Run& run, const FileIdentity& identity)
+void ReadRecordedDefault(const Run& run, char* recordedDefault)
 {
-    int size = GetReadableFileSize(run.fullPath);
+    settings::ReadText(run.settingsFile, schema::printer::kSection,
+                       schema::printer::kDefaultPrinter, "", recordedDefault, schema::kPathSize);
+}
+
+// Puts the recorded default printer back; 0, or the error code after the E006 box.
+DWORD RestoreDefaultPrinter(const char* recordedDefault)
+{
+    return SetDefaultPrinterOrBox(recordedDefault, "オヴェリン - E006");
+}
+
+// A file printed by an earlier scan that is still here unchanged is never printed twice: a
+// default printer that could not be put back after its print is put back now, and then, unless
+// the PDF-only switch now leaves the file out, only its disposition is tried again.
+int FinishPrintedFile(const Run& run, const FileIdentity& identity, bool defaultToRestore,
+                      int pdfOnly)
+{
+    if (defaultToRestore) {
+        char recordedDefault[schema::kPathSize];
+        ReadRecordedDefault(run, recordedDefault);
+        DWORD error = RestoreDefaultPrinter(recordedDefault);
+        if (error != ERROR_SUCCESS) return static_cast<int>(error);
+        RememberPrintedFile(run.folderNumber, run.fullPath, identity);
+    }
+    if (IsExcludedByPdfOnly(pdfOnly, run.parts.extension)) return 1;
+
+    long long size = GetReadableFileSize(run.fullPath);
     char actionText[schema::printed::kTodoSize];
     ReadActionText(run, actionText);
     DispositionOutcome outcome = Dispose(run, 0, size, actionText);
@@ -169,18 +193,18 @@ int ProcessFile(int folderNumber, char* folderPath, const char* fileName, char* 
                            &run.optionsDisabled, imageProgram) == 0)
         return 0;
 
-    const FileIdentity before = IdentifyFile(run.fullPath);
-    if (IsPrintedAndUnchanged(folderNumber, run.fullPath, before)) return DisposeAgain(run, before);
-
     const int pdfOnly =
         settings::ReadInt(run.settingsFile, schema::pdf::kSection, schema::pdf::kPdfOnly, 0);
+    const FileIdentity before = IdentifyFile(run.fullPath);
+    bool defaultToRestore = false;
+    if (IsPrintedAndUnchanged(folderNumber, run.fullPath, before, &defaultToRestore))
+        return FinishPrintedFile(run, before, defaultToRestore, pdfOnly);
+
     const bool keepDefault = KeepsDefaultPrinter(run, pdfOnly);
     char recordedDefault[schema::kPathSize] = "";
     bool defaultChanged = false;
     if (!keepDefault) {
-        settings::ReadText(run.settingsFile, schema::printer::kSection,
-                           schema::printer::kDefaultPrinter, "", recordedDefault,
-                           sizeof recordedDefault);
+        ReadRecordedDefault(run, recordedDefault);
         if (std::strcmp(printer, recordedDefault) != 0) {
             DWORD error = SetDefaultPrinterOrBox(printer, "オヴェリン - E004");
             if (error != ERROR_SUCCESS) return static_cast<int>(error);
@@ -188,7 +212,7 @@ int ProcessFile(int folderNumber, char* folderPath, const char* fileName, char* 
         }
     }
 
-    const int size = GetReadableFileSize(run.fullPath);
+    const long long size = GetReadableFileSize(run.fullPath);
     bool untouched = false;
     const int result = PrintWithBackEnd(run, pdfOnly, size, &untouched);
     if (untouched) return 1;
@@ -206,9 +230,9 @@ int ProcessFile(int folderNumber, char* folderPath, const char* fileName, char* 
     // Put back also when a user command's printer happens to be the recorded one: the
     // default was changed to the folder's printer above.
     if (!keepDefault && (defaultChanged || std::strcmp(printer, recordedDefault) != 0)) {
-        DWORD error = SetDefaultPrinterOrBox(recordedDefault, "オヴェリン - E006");
+        DWORD error = RestoreDefaultPrinter(recordedDefault);
         if (error != ERROR_SUCCESS) {
-            if (result == 0) RememberPrintedFile(folderNumber, run.fullPath, printed);
+            if (result == 0) RememberPrintedFile(folderNumber, run.fullPath, printed, true);
             return static_cast<int>(error);
         }
     }

@@ -8,10 +8,15 @@
 
 namespace {
 
+struct PrintedFile {
+    FileIdentity identity;
+    bool defaultToRestore;
+};
+
 // One memory per folder number. Each folder number has a single watch thread; the lock only
 // guards against tests and the rare overlap of a thread's end with another's start.
 std::mutex g_lock;
-std::map<std::string, FileIdentity> g_printed[schema::kWatchedFolderCount];
+std::map<std::string, PrintedFile> g_printed[schema::kWatchedFolderCount];
 
 bool ValidFolder(int folderNumber)
 {
@@ -26,7 +31,7 @@ bool SameIdentity(const FileIdentity& a, const FileIdentity& b)
 
 // Drops entries whose files have gone, so the memory does not grow with files that the user
 // removed by hand.
-void DropVanished(std::map<std::string, FileIdentity>& printed)
+void DropVanished(std::map<std::string, PrintedFile>& printed)
 {
     for (auto it = printed.begin(); it != printed.end();) {
         if (GetFileAttributesA(it->first.c_str()) == INVALID_FILE_ATTRIBUTES)
@@ -49,20 +54,25 @@ FileIdentity IdentifyFile(const char* path)
     return identity;
 }
 
-bool IsPrintedAndUnchanged(int folderNumber, const char* path, const FileIdentity& identity)
+bool IsPrintedAndUnchanged(int folderNumber, const char* path, const FileIdentity& identity,
+                           bool* defaultToRestore)
 {
     if (!ValidFolder(folderNumber)) return false;
     std::lock_guard<std::mutex> lock(g_lock);
     auto found = g_printed[folderNumber].find(path);
-    return found != g_printed[folderNumber].end() && SameIdentity(found->second, identity);
+    if (found == g_printed[folderNumber].end() || !SameIdentity(found->second.identity, identity))
+        return false;
+    *defaultToRestore = found->second.defaultToRestore;
+    return true;
 }
 
-void RememberPrintedFile(int folderNumber, const char* path, const FileIdentity& identity)
+void RememberPrintedFile(int folderNumber, const char* path, const FileIdentity& identity,
+                         bool defaultToRestore)
 {
     if (!ValidFolder(folderNumber) || !identity.exists) return;
     std::lock_guard<std::mutex> lock(g_lock);
     DropVanished(g_printed[folderNumber]);
-    g_printed[folderNumber][path] = identity;
+    g_printed[folderNumber][path] = {identity, defaultToRestore};
 }
 
 void ForgetPrintedFile(int folderNumber, const char* path)

@@ -140,7 +140,7 @@ void HandleEntry(const WatchBuffers& watch, const WIN32_FIND_DATAA& entry, HWND 
                        "*Debug* 除外ファイル名 **", 0, 0);
         return;
     }
-    if (ReadPdfOnly() != 0 && parts.extension != ".pdf" && parts.extension != ".PDF") return;
+    if (IsExcludedByPdfOnly(ReadPdfOnly(), parts.extension)) return;
 
     char fullPath[schema::kPathSize];
     if (!FormatText(fullPath, sizeof fullPath, "%s\\%s", watch.folderPath, name)) {
