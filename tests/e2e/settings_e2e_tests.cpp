@@ -114,3 +114,23 @@ TEST_F(SettingsEndToEnd, SecondStartBringsTheFirstWindowForwardAndEnds)
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(SettingsEndToEnd, StartWhileTheInstanceMutexIsHeldEndsAfterItsBox)
+{
+    // Another start that has not made its window yet holds the mutex.
+    HANDLE other = ::CreateMutexA(nullptr, TRUE, "OvelinUI.exe");
+    ASSERT_NE(nullptr, other);
+    Program late;
+    ASSERT_TRUE(late.Start("\"" + BinFolder() + "\\OvelinUI.exe\"", BinFolder()));
+    HWND box = WaitForBox("オヴェリン", kWindowTimeout);
+    ASSERT_NE(nullptr, box) << DescribeVisibleBoxes();
+    EXPECT_EQ("設定ウインドウはすでに起動されています。", BoxText(box));
+    PressButton(box, IDOK);
+    ASSERT_TRUE(late.WaitForExit(kWindowTimeout));
+    EXPECT_EQ(0u, late.ExitCode());
+    ::CloseHandle(other);
+}
+
+}  // namespace
