@@ -7,12 +7,14 @@
 
 #include "common/settings_file.h"
 #include "common/settings_schema.h"
+#include "tests/support/desktop.h"
 #include "tests/support/test_machine.h"
 #include "common/window_messages.h"
 
 namespace {
 
 const char kTimestamp[] = "2026/12/13 09:05:07";  // FakePlatform's clock
+constexpr DWORD kLeftoverTimeoutMs = 20000;
 
 // The fake clock's day.
 std::string LogFilePath() { return DailyLogPath("20261213"); }
@@ -48,9 +50,15 @@ void BackendTest::SetUp()
     // The back-ends start the fake outside programs for real.
     platform_.StartRealProcesses(true);
     ASSERT_TRUE(settings::EnsureSettingsFolder(kTrayCaption));
+    // A launcher that an earlier test opened may still be read by its cmd for a moment on a
+    // loaded machine; each test starts without the files all the same.
     for (const char* name : {"Ovelin.ini", "Command.ini", "adobe.bat", "mail.ps1", "mail.bat",
-                             "devmode.dat", "devmode3.dat"})
-        DeleteFileA((SettingsFolder() + name).c_str());
+                             "devmode.dat", "devmode3.dat"}) {
+        const std::string path = SettingsFolder() + name;
+        ASSERT_TRUE(WaitUntil([&] { return DeleteFileA(path.c_str()) || !FileExists(path); },
+                              kLeftoverTimeoutMs))
+            << path;
+    }
     DeleteFileA(LogFilePath().c_str());
     Set(schema::printed::kSection, schema::printed::kLog, "1");
 
