@@ -1,0 +1,3 @@
+#include "shared_dialogs/current_row.h"
+
+int g_nCurrentRow = 0;

@@ -1,0 +1,74 @@
+// The print-option dialogs as the settings program (OvelinUI.exe) shows them: folder 0.
+#include "common/program_names.h"
+#include "resources/settings/settings_resource.h"
+#include "shared_dialogs/option_dialog_texts.h"
+#include "shared_dialogs/option_dialog_variants.h"
+
+namespace {
+
+int MainFolder() { return 0; }
+
+constexpr BuiltInToolDetailVariant kBuiltInToolDetail = {
+    IDD_KOLT_PDF_DETAIL,
+    IDC_KOLT_PAGE_RANGE,
+    IDC_KOLT_PAGE_HELP,
+    IDC_KOLT_PDF_SIZE,
+    IDC_KOLT_PDF_SIZE_HELP,
+    IDC_KOLT_PRINTER_PROPERTIES,
+    IDC_KOLT_RESET,
+    IDC_KOLT_PAGE_SHRINK,
+    IDC_KOLT_PAGE_FIT,
+    IDC_KOLT_PAGE_NOSCALE,
+    MainFolder,
+    /*createsSettingsFolder=*/true,
+    /*keepsEmptyPageRange=*/false,
+    /*pdfSizeDefault=*/0,
+    /*restoresPrinterOnLoad=*/true,
+    /*asksBeforeDevModePath=*/false,
+    {kPageHelpCaption,
+     "例 ： \nすべて ；すべてのページを印刷\n空白 ： すべてのページを印刷\n1-5 ; "
+     "ページ1からページ5を印刷\n1 ; 先頭ページのみ印刷\n1-1 ; 先頭ページのみ印刷"},
+    {kPageHelpCaption, kPdfSizeHelpText},
+};
+
+constexpr SumatraDetailVariant kSumatraDetail = {
+    IDD_SUMATRA_PRINT_DETAIL,
+    {
+        IDC_SUMATRA_PAPER,
+        IDC_SUMATRA_COPIES,
+        IDC_SUMATRA_COPIES_SPIN,
+        IDC_SUMATRA_PAGES,
+        IDC_SUMATRA_TRAY,
+        IDC_SUMATRA_DISABLE_ALL,
+        IDC_SUMATRA_INFO,
+        IDC_SUMATRA_ALL_PAGES, IDC_SUMATRA_ODD_PAGES, IDC_SUMATRA_EVEN_PAGES,
+        IDC_SUMATRA_SIMPLEX, IDC_SUMATRA_DUPLEX_LONG, IDC_SUMATRA_DUPLEX_SHORT,
+        IDC_SUMATRA_PAGE_SHRINK, IDC_SUMATRA_PAGE_FIT, IDC_SUMATRA_PAGE_NOSCALE,
+        IDC_SUMATRA_COLOR, IDC_SUMATRA_MONOCHROME,
+        IDC_SUMATRA_PAGE_HELP,
+        IDC_SUMATRA_PAPER_HELP,
+        IDC_SUMATRA_DISABLE_ALL_HELP,
+        IDC_SUMATRA_TEST_PRINT_HELP,
+        IDC_SUMATRA_TEST_PRINT,
+    },
+    MainFolder,
+    /*infoLineFollowsSettings=*/true,
+    /*checksProgramItself=*/false,
+    {kPageHelpCaption, kSumatraPageHelpText},
+    {kPaperHelpCaption,
+     "用紙サイズに\"PDF\"を指定すると元のPDFの用紙サイズで印刷します。\n"
+     "印刷したい用紙サイズが候補にない場合はここでの設定をすべて無効にして\n"
+     "実プリンターのプロパティの設定でおこないます。"},
+    {kDisableAllHelpCaption, kDisableAllHelpText},
+    {kTestPageHelpCaption, kTestPageHelpText},
+    /*savedTextMax=*/255,
+    /*testPageTextMax=*/127,
+    /*testPageCommandMax=*/0,
+    /*showsTestPageCommand=*/true,
+    kPdfToolStartFailedText,
+};
+
+}  // namespace
+
+const BuiltInToolDetailVariant& SettingsBuiltInToolDetail() { return kBuiltInToolDetail; }
+const SumatraDetailVariant& SettingsSumatraDetail() { return kSumatraDetail; }
