@@ -22,8 +22,9 @@ mkdir -p "$WATCH_DIR"
 watch_windows="Z:$(printf '%s' "$WATCH_DIR" | tr '/' '\\')"
 appdata="$WINEPREFIX/drive_c/users/$(whoami)/AppData/Roaming/Ovelin"
 mkdir -p "$appdata"
-# The settings file is Shift-JIS with CR LF, as the programs write it.
-iconv -f UTF-8 -t CP932 <<INI | sed 's/$/\r/' >"$appdata/Ovelin.ini"
+# A demo settings file only for the first run: what the settings window saves stays.
+# The file is Shift-JIS with CR LF, as the programs write it.
+[ -e "$appdata/Ovelin.ini" ] || iconv -f UTF-8 -t CP932 <<INI | sed 's/$/\r/' >"$appdata/Ovelin.ini"
 [監視フォルダー]
 path=$watch_windows
 [プリンター]

@@ -2,6 +2,7 @@
 // of the row whose detail button opened them.
 #include "resources/multifolder/multifolder_resource.h"
 #include "shared_dialogs/current_row.h"
+#include "shared_dialogs/option_dialog_ids.h"
 #include "shared_dialogs/option_dialog_texts.h"
 #include "shared_dialogs/option_dialog_variants.h"
 
@@ -35,24 +36,7 @@ constexpr BuiltInToolDetailVariant kBuiltInToolDetail = {
 
 constexpr SumatraDetailVariant kSumatraDetail = {
     IDD_SUMATRA_PRINT_DETAIL,
-    {
-        IDC_SUMATRA_PAPER,
-        IDC_SUMATRA_COPIES,
-        IDC_SUMATRA_COPIES_SPIN,
-        IDC_SUMATRA_PAGES,
-        IDC_SUMATRA_TRAY,
-        IDC_SUMATRA_DISABLE_ALL,
-        IDC_SUMATRA_INFO,
-        IDC_SUMATRA_ALL_PAGES, IDC_SUMATRA_ODD_PAGES, IDC_SUMATRA_EVEN_PAGES,
-        IDC_SUMATRA_SIMPLEX, IDC_SUMATRA_DUPLEX_LONG, IDC_SUMATRA_DUPLEX_SHORT,
-        IDC_SUMATRA_PAGE_SHRINK, IDC_SUMATRA_PAGE_FIT, IDC_SUMATRA_PAGE_NOSCALE,
-        IDC_SUMATRA_COLOR, IDC_SUMATRA_MONOCHROME,
-        IDC_SUMATRA_PAGE_HELP,
-        IDC_SUMATRA_PAPER_HELP,
-        IDC_SUMATRA_DISABLE_ALL_HELP,
-        IDC_SUMATRA_TEST_PRINT_HELP,
-        IDC_SUMATRA_TEST_PRINT,
-    },
+    kSumatraDetailIds,
     CurrentRow,
     /*infoLineFollowsSettings=*/false,
     /*checksProgramItself=*/true,

@@ -3,6 +3,7 @@
 #include "common/bounded_text.h"
 #include "common/child_process.h"
 #include "common/kolt_pdf_command.h"
+#include "common/print_options.h"
 #include "common/program_names.h"
 #include "common/seams.h"
 #include "common/settings_file.h"
@@ -11,10 +12,6 @@
 #include "shared_dialogs/option_dialog_texts.h"
 
 namespace {
-
-constexpr const char kPageScaleFit[] = "PageFit";
-constexpr const char kPageScaleShrink[] = "PageShrink";
-constexpr const char kPageScaleNone[] = "PageNoScale";
 
 
 bool FileExists(const std::string& path)
@@ -105,8 +102,8 @@ void CPrintOpt2::ShowStoredPageScale()
                        schema::printer::kPageScaleDefault, scale, sizeof scale);
     const std::string stored = scale;
     int radio = variant_.noScaleRadio;  // any other text, the empty one included
-    if (stored == kPageScaleFit) radio = variant_.fitRadio;
-    if (stored == kPageScaleShrink) radio = variant_.shrinkRadio;
+    if (stored == PageScaleWord(PageScaling::Fit)) radio = variant_.fitRadio;
+    if (stored == PageScaleWord(PageScaling::Shrink)) radio = variant_.shrinkRadio;
     CheckScaleRadio(radio);
 }
 
@@ -157,9 +154,9 @@ void CPrintOpt2::OnBnClickedOk()
         const struct {
             int radio;
             const char* word;
-        } scales[] = {{variant_.fitRadio, kPageScaleFit},
-                      {variant_.shrinkRadio, kPageScaleShrink},
-                      {variant_.noScaleRadio, kPageScaleNone}};
+        } scales[] = {{variant_.fitRadio, PageScaleWord(PageScaling::Fit)},
+                      {variant_.shrinkRadio, PageScaleWord(PageScaling::Shrink)},
+                      {variant_.noScaleRadio, PageScaleWord(PageScaling::NoScale)}};
         for (const auto& scale : scales) {
             if (::IsDlgButtonChecked(m_hWnd, scale.radio) == BST_CHECKED) {
                 settings::WriteText(iniPath_, schema::printer::kSection, scaleKey.c_str(),

@@ -10,6 +10,7 @@
 #include "common/settings_schema.h"
 #include "common/window_messages.h"
 #include "tests/support/desktop.h"
+#include "tests/support/sample_pdf.h"
 #include "tests/support/temp_folder.h"
 #include "tests/support/test_machine.h"
 
@@ -30,42 +31,10 @@ std::string SettingsFile(const char* name = schema::kSettingsFileName)
     return path;
 }
 
-// A one-page PDF whose only text is `text`, with a correct cross-reference table.
-std::string MinimalPdf(const std::string& text)
-{
-    std::string stream = "BT /F1 24 Tf 72 700 Td (" + text + ") Tj ET";
-    const std::string objects[] = {
-        "<< /Type /Catalog /Pages 2 0 R >>",
-        "<< /Type /Pages /Kids [3 0 R] /Count 1 >>",
-        "<< /Type /Page /Parent 2 0 R /MediaBox [0 0 612 792] /Contents 4 0 R "
-        "/Resources << /Font << /F1 5 0 R >> >> >>",
-        "<< /Length " + std::to_string(stream.size()) + " >>\nstream\n" + stream +
-            "\nendstream",
-        "<< /Type /Font /Subtype /Type1 /BaseFont /Helvetica >>",
-    };
-    std::string pdf = "%PDF-1.4\n";
-    std::string offsets;
-    int number = 1;
-    for (const auto& object : objects) {
-        char entry[32];
-        wsprintfA(entry, "%010u 00000 n \n", static_cast<unsigned>(pdf.size()));
-        offsets += entry;
-        pdf += std::to_string(number++) + " 0 obj\n" + object + "\nendobj\n";
-    }
-    size_t xref = pdf.size();
-    pdf += "xref\n0 6\n0000000000 65535 f \n" + offsets;
-    pdf += "trailer\n<< /Size 6 /Root 1 0 R >>\nstartxref\n" + std::to_string(xref) +
-           "\n%%EOF\n";
-    return pdf;
-}
-
-// Drops a file into a folder as a copy from elsewhere would: written beside it, then moved in.
+// Drops a file into a folder as a copy from elsewhere would.
 void DropFile(const std::string& folder, const std::string& name, const std::string& content)
 {
-    std::string staging = folder + "\\..\\" + name + ".staging";
-    ASSERT_TRUE(WriteFileBytes(staging, content));
-    ASSERT_TRUE(MoveFileExA(staging.c_str(), (folder + "\\" + name).c_str(),
-                            MOVEFILE_REPLACE_EXISTING));
+    ASSERT_TRUE(DropFileInto(folder, name, content));
 }
 
 class TrayEndToEnd : public ::testing::Test {
@@ -136,26 +105,6 @@ protected:
     Program tray_;
 };
 
-std::string NewestPdfText(const FILETIME& after)
-{
-    std::string folder = "Z:\\root\\PDF";
-    WIN32_FIND_DATAA found;
-    HANDLE search = FindFirstFileA((folder + "\\*.pdf").c_str(), &found);
-    if (search == INVALID_HANDLE_VALUE) return "";
-    std::string newest;
-    FILETIME newestTime = after;
-    do {
-        if (CompareFileTime(&found.ftLastWriteTime, &newestTime) > 0) {
-            newestTime = found.ftLastWriteTime;
-            newest = found.cFileName;
-        }
-    } while (FindNextFileA(search, &found));
-    FindClose(search);
-    if (newest.empty()) return "";
-    RunUnixShell("pdftotext '/root/PDF/" + newest + "' /tmp/ovelin-e2e.txt");
-    return ReadFileBytes("Z:\\tmp\\ovelin-e2e.txt");
-}
-
 }  // namespace
 
 TEST_F(TrayEndToEnd, PdfInTheMainFolderIsPrintedMovedAndLogged)
@@ -179,7 +128,7 @@ TEST_F(TrayEndToEnd, PdfInTheMainFolderIsPrintedMovedAndLogged)
         << NewLogText();
 
     std::string text;
-    WaitUntil([&] { return (text = NewestPdfText(before)).find("4711") != std::string::npos; },
+    WaitUntil([&] { return (text = NewestPrintedPdfText(before)).find("4711") != std::string::npos; },
               kPrintTimeout);
     EXPECT_NE(std::string::npos, text.find("Ovelin end to end 4711")) << text;
 }

@@ -24,19 +24,14 @@ const ProgramProfile& Profile()
         {{IDC_KOLT_PAGE_HELP, "ページ番号の指定方法",
           "例 ： \nすべて ；すべてのページを印刷\n1-5 ; ページ1からページ5を印刷\n1 ; "
           "先頭ページのみ印刷"},
-         {IDC_KOLT_PDF_SIZE_HELP, "ページ番号の指定方法",
-          "チェックが入ってると例えば PDFファイルが \nB5 サイズで作成されている場合、B5 "
-          "サイズの用紙で印刷されます。"}},
+         OnButton(kPdfSizeHelpExpected, IDC_KOLT_PDF_SIZE_HELP)},
         {{IDC_SUMATRA_PAGE_HELP, "ページの指定方法", "例： 1,2,5,11-14,16,18"},
          {IDC_SUMATRA_PAPER_HELP, "用紙サイズの指定方法",
           "B4,B5 などプリンターの機種によっては動作しないサイズがあります。\nPDF "
           "テストページの印刷で確認できます。\n印刷できないサイズはここでの設定をすべて無効にして"
           "プリンター側の設定でおこないます。"},
-         {IDC_SUMATRA_DISABLE_ALL_HELP, "設定をすべて無効にする",
-          "チェックを入れるとここでの設定が無効になり\nプリンター側の設定が有効になります。"},
-         {IDC_SUMATRA_TEST_PRINT_HELP, "テストページの印刷",
-          "テスト印刷される PDF 元ファイル (TestPrint.pdf) は \nA4 サイズで作成された カラーの 2 "
-          "ページです。"}},
+         OnButton(kDisableAllHelpExpected, IDC_SUMATRA_DISABLE_ALL_HELP),
+         OnButton(kTestPageHelpExpected, IDC_SUMATRA_TEST_PRINT_HELP)},
         0,
         271,
         false,

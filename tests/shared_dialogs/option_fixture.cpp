@@ -8,6 +8,20 @@
 #include "common/window_messages.h"
 #include "tests/support/temp_folder.h"
 
+const HelpBox kPdfSizeHelpExpected = {
+    0, "ページ番号の指定方法",
+    "チェックが入ってると例えば PDFファイルが \nB5 サイズで作成されている場合、B5 "
+    "サイズの用紙で印刷されます。"};
+const HelpBox kDisableAllHelpExpected = {
+    0, "設定をすべて無効にする",
+    "チェックを入れるとここでの設定が無効になり\nプリンター側の設定が有効になります。"};
+const HelpBox kTestPageHelpExpected = {
+    0, "テストページの印刷",
+    "テスト印刷される PDF 元ファイル (TestPrint.pdf) は \nA4 サイズで作成された カラーの 2 "
+    "ページです。"};
+
+HelpBox OnButton(const HelpBox& box, int button) { return {button, box.caption, box.text}; }
+
 void OptionDialogTest::SetUp()
 {
     ASSERT_TRUE(settings::EnsureSettingsFolder(kSettingsCaption));

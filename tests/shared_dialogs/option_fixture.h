@@ -18,6 +18,13 @@ struct HelpBox {
     std::string text;
 };
 
+// Help boxes that both programs show alike.
+extern const HelpBox kPdfSizeHelpExpected;      // without its button
+extern const HelpBox kDisableAllHelpExpected;
+extern const HelpBox kTestPageHelpExpected;
+// The same box on `button`.
+HelpBox OnButton(const HelpBox& box, int button);
+
 // One settings program's dialogs and what its tests expect of them.
 struct ProgramProfile {
     const BuiltInToolDetailVariant* builtInTool;

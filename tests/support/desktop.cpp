@@ -15,6 +15,7 @@ bool WaitUntil(const std::function<bool()>& done, DWORD timeoutMs)
 namespace {
 struct BoxSearch {
     const char* caption;
+    HWND except;
     HWND found;
 };
 
@@ -26,7 +27,7 @@ BOOL CALLBACK MatchBox(HWND window, LPARAM parameter)
     GetClassNameA(window, className, sizeof className);
     GetWindowTextA(window, title, sizeof title);
     if (std::strcmp(className, "#32770") == 0 && std::strcmp(title, search->caption) == 0 &&
-        IsWindowVisible(window)) {
+        IsWindowVisible(window) && window != search->except) {
         search->found = window;
         return FALSE;
     }
@@ -34,17 +35,17 @@ BOOL CALLBACK MatchBox(HWND window, LPARAM parameter)
 }
 }  // namespace
 
-HWND FindBox(const char* caption)
+HWND FindBox(const char* caption, HWND except)
 {
-    BoxSearch search{caption, nullptr};
+    BoxSearch search{caption, except, nullptr};
     EnumWindows(MatchBox, reinterpret_cast<LPARAM>(&search));
     return search.found;
 }
 
-HWND WaitForBox(const char* caption, DWORD timeoutMs)
+HWND WaitForBox(const char* caption, DWORD timeoutMs, HWND except)
 {
     HWND box = nullptr;
-    WaitUntil([&] { return (box = FindBox(caption)) != nullptr; }, timeoutMs);
+    WaitUntil([&] { return (box = FindBox(caption, except)) != nullptr; }, timeoutMs);
     return box;
 }
 

@@ -10,10 +10,11 @@
 // Polls `done` every 50 ms until it is true or `timeoutMs` has passed.
 bool WaitUntil(const std::function<bool()>& done, DWORD timeoutMs);
 
-// A visible top-level message box (dialog class) of any process with this caption, or null.
-HWND FindBox(const char* caption);
+// A visible top-level message box (dialog class) of any process with this caption, or null;
+// `except` is a dialog window of the same caption that is not the box looked for.
+HWND FindBox(const char* caption, HWND except = nullptr);
 // Waits for such a box.
-HWND WaitForBox(const char* caption, DWORD timeoutMs);
+HWND WaitForBox(const char* caption, DWORD timeoutMs, HWND except = nullptr);
 // Caption and text of every visible message box, for a failing test's message.
 std::string DescribeVisibleBoxes();
 // The box's message text (Shift-JIS).

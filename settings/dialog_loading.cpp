@@ -1,0 +1,349 @@
+// Loading the settings window: tabs, pixel layout, the stored values (with the defaults written
+// back), the printer and action lists, the start-up shortcut, the window's sizes and placement,
+// the tool tips and the default-printer check; and the tab change.
+#include "settings/moraz_dlg.h"
+
+#include <commctrl.h>
+#include <shlobj.h>
+
+#include "common/seams.h"
+#include "common/bounded_text.h"
+#include "common/settings_file.h"
+#include "common/shell_folder.h"
+#include "common/window_messages.h"
+#include "framework/ui_helpers.h"
+#include "resources/settings/settings_resource.h"
+#include "settings/settings_texts.h"
+#include "settings/startup_shortcut.h"
+#include "shared_dialogs/instance_mutex.h"
+#include "shared_dialogs/printer_list.h"
+#include "shared_dialogs/window_placement.h"
+
+namespace {
+
+constexpr char kInstanceMutexName[] = "OvelinUI.exe";
+constexpr char kAlreadyOpenText[] = "設定ウインドウはすでに起動されています。";
+constexpr char kFolderNotMadeText[] = "AppData\\Ovelin フォルダーを作成できません。";
+constexpr char kDefaultPrinterChangedText[] =
+    "Windows の通常使うプリンターが変更された可能性があります。\n";
+constexpr char kDefaultPrinterConfirmText[] = " でよろしいですか？ ";
+constexpr char kResetDefaultPrinterText[] =
+    "オヴェリンを終了し、Window スタート -> 設定->デバイス->プリンターでWindowsの通常使うプリン"
+    "ターを再設定してください。";
+constexpr char kDownloadQuestion[] =
+    "PDFファイルの印刷プログラムとして SumatraPDF.exe (推奨)を使用する場合は「はい」をクリック"
+    "しダウンロードします。\n\nダウンロードしない場合は「いいえ」をクリックし、すでにあるPDF印刷"
+    "プログラムのパスを設定してください。\nAcrobat Reader DC は共有フォルダー及び大きなファイル"
+    "の印刷には向きません。\n\n詳しくは 「お読みください(ReadMe.txt)」 またはヘルプを参照してく"
+    "ださい。";
+constexpr char kDownloadFailedText[] =
+    "SumatraPDFのダウンロードサイトを開けません。\n別途 SumatraPDF をダウンロードしインストールし"
+    "てください。";
+// The program's own download page.
+constexpr char kPdfProgramDownloadPage[] =
+    "https://www.sumatrapdfreader.org/download-free-pdf-viewer";
+
+const char* const kTabTexts[] = {" 監視フォルダー&&プリンターの設定 ", " 印刷プログラムの設定 ",
+                                 "その他の設定"};
+
+const char* const kPrintedActions[] = {schema::action::kMoveToFolder,
+                                       schema::action::kDateFolder,
+                                       schema::action::kRenameByTime,
+                                       schema::action::kRenameNumbered,
+                                       schema::action::kRecycleBin,
+                                       schema::action::kDelete};
+
+// Client pixels of the full window; the three program and folder buttons read "..." after
+// their move.
+struct Placement {
+    int id;
+    int x, y, width, height;
+    bool dots;
+};
+const Placement kFullLayout[] = {
+    {IDC_TABS, 10, 30, 520, 150, false},
+    {IDC_FOLDER_LABEL, 12, 67, 80, 20, false},
+    {IDC_FOLDER_EDIT, 100, 65, 340, 20, false},
+    {IDC_BROWSE_FOLDER, 445, 65, 25, 20, true},
+    {IDC_OPEN_FOLDER, 475, 65, 28, 20, false},
+    {IDC_PRINTER_LABEL, 22, 107, 70, 20, false},
+    {IDC_PRINTER_COMBO, 100, 105, 371, 20, false},
+    {IDC_DETAIL, 474, 105, 31, 20, false},
+    {IDC_PRINTED_ACTION_LABEL, 12, 150, 150, 20, false},
+    {IDC_PRINTED_ACTION_COMBO, 165, 145, 110, 20, false},
+    {IDC_PDF_LABEL, 20, 68, 70, 20, false},
+    {IDC_PDF_PROGRAM_EDIT, 100, 65, 385, 20, false},
+    {IDC_PDF_PROGRAM_BUTTON, 490, 65, 25, 20, true},
+    {IDC_IMAGE_LABEL, 20, 108, 73, 20, false},
+    {IDC_IMAGE_PROGRAM_EDIT, 100, 105, 385, 20, false},
+    {IDC_IMAGE_PROGRAM_BUTTON, 490, 105, 25, 20, true},
+};
+
+// Hidden at loading, so that tab 0 is what shows.
+const int kHiddenAtLoading[] = {IDC_PDF_PROGRAM_EDIT,        IDC_IMAGE_PROGRAM_EDIT, IDC_PDF_PROGRAM_BUTTON,
+                                IDC_IMAGE_PROGRAM_BUTTON, IDC_PDF_LABEL,   IDC_IMAGE_LABEL,
+                                IDC_PDF_ONLY_CHECK,           IDC_LOG_CHECK,           IDC_STARTUP_CHECK,
+                                IDC_OPEN_LOG_FOLDER,    IDC_SEND_MAIL_CHECK,     IDC_ERRORS_ONLY_CHECK,
+                                IDC_MAIL_SETTINGS};
+
+// Which tabs show a control: bit 0 for tab 0, bit 1 for tab 1, bit 2 for tab 2.
+struct TabPresence {
+    int id;
+    unsigned tabs;
+};
+const TabPresence kTabTable[] = {
+    {IDC_FOLDER_LABEL, 1},         {IDC_FOLDER_EDIT, 1},        {IDC_OPEN_FOLDER, 1},
+    {IDC_BROWSE_FOLDER, 1},        {IDC_PRINTER_LABEL, 1}, {IDC_PRINTER_COMBO, 1},
+    {IDC_DETAIL, 1},               {IDC_PDF_LABEL, 2},     {IDC_PDF_PROGRAM_EDIT, 2},
+    {IDC_IMAGE_PROGRAM_EDIT, 2},        {IDC_IMAGE_LABEL, 2},   {IDC_PDF_PROGRAM_BUTTON, 2},
+    {IDC_IMAGE_PROGRAM_BUTTON, 2}, {IDC_MULTI_FOLDER, 1},  {IDC_PRINTED_ACTION_LABEL, 3},
+    {IDC_PRINTED_ACTION_COMBO, 3},       {IDC_LOG_CHECK, 4},           {IDC_STARTUP_CHECK, 4},
+    {IDC_OPEN_LOG_FOLDER, 4},      {IDC_SHRINK_WINDOW, 1}, {IDC_PDF_ONLY_CHECK, 2},
+    {IDC_SEND_MAIL_CHECK, 4},            {IDC_ERRORS_ONLY_CHECK, 4},      {IDC_MAIL_SETTINGS, 4},
+};
+
+struct ToolTip {
+    int id;
+    const char* text;
+};
+const ToolTip kToolTips[] = {
+    {IDC_BROWSE_FOLDER, "監視フォルダーを設定します。"},
+    {IDC_OPEN_FOLDER, "監視フォルダーを開きます。"},
+    {IDC_APPLY_SAVE, "クリックし * が消えると反映されます。"},
+    {IDC_CLOSE, "設定画面を閉じます。"},
+    {IDC_SHRINK_WINDOW, "ウインドウサイズを変更します。"},
+    {IDC_PRINTER_COMBO, "印刷するプリンターを選択します。"},
+};
+constexpr int kToolTipWidth = 255;
+
+// The Windows default printer in the dialogs' 128-byte buffer; empty when there is none.
+std::string WindowsDefaultPrinter()
+{
+    char name[schema::kDialogPrinterSize] = "";
+    DWORD size = sizeof name;
+    if (!::GetDefaultPrinterA(name, &size)) return "";
+    return name;
+}
+
+}  // namespace
+
+BOOL CMorazDlg::OnInitDialog()
+{
+    CDialog::OnInitDialog();
+    AddAboutItemAndIcons();
+    ::SetWindowTextA(m_hWnd, kSettingsWindowTitle);
+    if (!HoldInstanceMutex(kInstanceMutexName, kAlreadyOpenText)) return TRUE;
+    InsertTabs();
+    m_strFolder = kFolderPrompt;
+    m_strPdfProgram = kPdfProgramPrompt;
+    m_strImageProgram = kImageProgramPrompt;
+    Item(IDC_MULTI_FOLDER).ShowWindow(SW_SHOW);
+    UpdateData(FALSE);
+    ArrangeFullLayout();
+    if (!OpenSettingsFile()) return FALSE;
+    LoadWatchedFolder();
+    FillPrinterList();
+    LoadPrintedAction();
+    LoadPrinter();
+    LoadPrograms();
+    LoadSwitches();
+    MirrorStartupShortcut();
+    ::DragAcceptFiles(m_hWnd, TRUE);
+    m_nDropped = 0;
+    RecordFullSize();
+    RestorePlacement(m_hWnd, m_szIniPath, schema::window::kOvelinPos, StartShowCommand());
+    LoadWindowForm();
+    AddToolTips();
+    UpdateData(FALSE);
+    CheckDefaultPrinter();
+    return TRUE;
+}
+
+void CMorazDlg::AddAboutItemAndIcons()
+{
+    AppendSystemMenuItem(m_hWnd, IDM_ABOUTBOX, LoadResourceString(IDS_ABOUTBOX));
+    Send(WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(m_hIcon));
+    Send(WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(m_hIcon));
+}
+
+void CMorazDlg::InsertTabs()
+{
+    for (int i = 0; i < 3; ++i) m_Tab.InsertItem(i, kTabTexts[i]);
+}
+
+void CMorazDlg::ArrangeFullLayout()
+{
+    for (const Placement& p : kFullLayout) {
+        CControl control = Item(p.id);
+        control.MoveWindow(p.x, p.y, p.width, p.height);
+        if (p.dots) control.SetText("...");
+    }
+    for (int id : kHiddenAtLoading) Item(id).ShowWindow(SW_HIDE);
+}
+
+bool CMorazDlg::OpenSettingsFile()
+{
+    GetSpecialFolderPath(CSIDL_APPDATA, m_szIniPath, kSettingsCaption);
+    AppendText(m_szIniPath, "\\");
+    AppendText(m_szIniPath, schema::kSettingsFolderName);
+    if (::GetFileAttributesA(m_szIniPath) == INVALID_FILE_ATTRIBUTES &&
+        !::CreateDirectoryA(m_szIniPath, nullptr)) {
+        ShowBox(kFolderNotMadeText, kSettingsCaption, MB_ICONERROR);
+        return false;
+    }
+    AppendText(m_szIniPath, "\\");
+    AppendText(m_szIniPath, schema::kSettingsFileName);
+    return true;
+}
+
+void CMorazDlg::LoadWatchedFolder()
+{
+    std::string folder = ReadSetting(schema::watch::kSection, schema::watch::kPath);
+    if (folder.empty()) return;
+    m_strFolder = folder;
+    UpdateData(FALSE);
+}
+
+void CMorazDlg::FillPrinterList()
+{
+    for (const std::string& name : ListPrinters(m_hWnd, kSettingsCaption)) {
+        m_cbPrinter.AddString(name.c_str());
+    }
+}
+
+void CMorazDlg::LoadPrintedAction()
+{
+    for (const char* action : kPrintedActions) m_cbPrintedAction.AddString(action);
+    std::string todo =
+        ReadSetting(schema::printed::kSection, schema::printed::kTodo, schema::printed::kTodoSize);
+    m_cbPrintedAction.SetCurSel(todo.empty() ? 0 : m_cbPrintedAction.FindPrefix(todo.c_str()));
+    m_strPrintedAction = todo;
+}
+
+void CMorazDlg::LoadPrinter()
+{
+    std::string printer = ReadSetting(schema::printer::kSection, schema::printer::kName,
+                                      schema::kDialogPrinterSize);
+    if (printer.empty()) {
+        printer = WindowsDefaultPrinter();
+        WriteSetting(schema::printer::kSection, schema::printer::kName, printer);
+    }
+    m_cbPrinter.SetCurSel(m_cbPrinter.FindPrefix(printer.c_str()));
+    m_strPrinter = printer;
+}
+
+void CMorazDlg::LoadPrograms()
+{
+    m_strPdfProgram = ReadSetting(schema::pdf::kSection, schema::pdf::kPath);
+    if (m_strPdfProgram.empty()) {
+        m_strPdfProgram = schema::kBuiltInPdfMarker;
+        WriteSetting(schema::pdf::kSection, schema::pdf::kPath, m_strPdfProgram);
+    }
+    UpdateData(FALSE);
+    m_strImageProgram = ReadSetting(schema::image::kSection, schema::image::kPath);
+    if (m_strImageProgram.empty()) {
+        m_strImageProgram = schema::kBuiltInImageMarker;
+        WriteSetting(schema::image::kSection, schema::image::kPath, m_strImageProgram);
+    }
+}
+
+void CMorazDlg::LoadSwitches()
+{
+    m_bPdfOnly = ReadSettingInt(schema::pdf::kSection, schema::pdf::kPdfOnly, 0);
+    m_bLog = ReadSettingInt(schema::printed::kSection, schema::printed::kLog, 1);
+    if (m_bLog != 0) WriteSetting(schema::printed::kSection, schema::printed::kLog, "1");
+    m_bSendMail = ReadSettingInt(schema::mail::kSection, schema::mail::kSendMail, 0);
+    CButton(Item(IDC_SEND_MAIL_CHECK).m_hWnd).SetCheck(m_bSendMail != 0 ? BST_CHECKED : BST_UNCHECKED);
+    bool errorsOnly = ReadSettingInt(schema::mail::kSection, schema::mail::kErrOnly, 0) != 0;
+    CButton(Item(IDC_ERRORS_ONLY_CHECK).m_hWnd).SetCheck(errorsOnly ? BST_CHECKED : BST_UNCHECKED);
+    Item(IDC_ERRORS_ONLY_CHECK).EnableWindow(m_bSendMail != 0);
+}
+
+void CMorazDlg::MirrorStartupShortcut()
+{
+    std::string shortcut;
+    // Without the start-up folder nothing is known about the shortcut: the stored switch stays.
+    if (StartupShortcutPath(&shortcut)) {
+        bool exists = ::GetFileAttributesA(shortcut.c_str()) != INVALID_FILE_ATTRIBUTES;
+        WriteFlag(schema::other::kSection, schema::other::kStartup, exists);
+    }
+    m_bStartup = ReadSettingInt(schema::other::kSection, schema::other::kStartup, 1);
+}
+
+void CMorazDlg::RecordFullSize()
+{
+    RECT window;
+    ::GetWindowRect(m_hWnd, &window);
+    if (ReadSettingInt(schema::window::kSection, schema::window::kLargeWidth, 0) != 0) return;
+    WriteSetting(schema::window::kSection, schema::window::kLargeWidth,
+                 std::to_string(window.right - window.left));
+    WriteSetting(schema::window::kSection, schema::window::kLargeHeight,
+                 std::to_string(window.bottom - window.top));
+}
+
+void CMorazDlg::LoadWindowForm()
+{
+    m_bSmall = ReadSettingInt(schema::drop::kSection, schema::drop::kWinSmall, 0);
+    if (m_bSmall != 0) SetSmallLayout();
+    m_nPrinted = 0;
+    if (m_bSmall == 0) m_strStatus = kDropHint;
+}
+
+void CMorazDlg::AddToolTips()
+{
+    m_ToolTip.Create(m_hWnd);
+    m_ToolTip.SetMaxTipWidth(kToolTipWidth);
+    for (const ToolTip& tip : kToolTips) m_ToolTip.AddTool(Item(tip.id).m_hWnd, tip.text);
+}
+
+void CMorazDlg::CheckDefaultPrinter()
+{
+    std::string current = WindowsDefaultPrinter();
+    std::string recorded = ReadSetting(schema::printer::kSection, schema::printer::kDefaultPrinter);
+    if (recorded.empty()) {
+        WriteSetting(schema::printer::kSection, schema::printer::kDefaultPrinter, current);
+        return;
+    }
+    if (recorded == current) return;
+    std::string question = kDefaultPrinterChangedText + current + kDefaultPrinterConfirmText;
+    constexpr UINT kOnTop = MB_TOPMOST | MB_TASKMODAL;
+    if (ShowBox(question.c_str(), kTrayCaption, MB_YESNO | MB_ICONQUESTION | kOnTop,
+                kLanguageJapanese) == IDYES) {
+        WriteSetting(schema::printer::kSection, schema::printer::kDefaultPrinter, current);
+    } else {
+        ShowBox(kResetDefaultPrinterText, kTrayCaption, MB_OK | kOnTop, kLanguageJapanese);
+    }
+}
+
+void CMorazDlg::OnTcnSelchangeTab(NMHDR*, LRESULT* result)
+{
+    *result = 0;
+    int tab = m_Tab.GetCurSel();
+    if (tab == 1) OfferPdfProgramDownload();
+    ShowTabControls(tab);
+    // On tab 1 the PDF-only switch takes the multi-folder button's place.
+    if (tab == 1) Item(IDC_PDF_ONLY_CHECK).MoveWindow(Item(IDC_MULTI_FOLDER).RectInParent());
+}
+
+void CMorazDlg::OnTcnSelchangingTab(NMHDR*, LRESULT* result) { *result = 0; }
+
+void CMorazDlg::OfferPdfProgramDownload()
+{
+    if (ReadSetting(schema::pdf::kSection, schema::pdf::kPath) != kPdfProgramPrompt) return;
+    if (ShowBox(kDownloadQuestion, kSettingsCaption, MB_YESNO | MB_ICONQUESTION,
+                kLanguageJapanese) != IDYES) {
+        return;
+    }
+    if (seams::Get().ShellRun(nullptr, "open", kPdfProgramDownloadPage, nullptr, nullptr,
+                              SW_SHOWNORMAL) <= 32) {
+        ShowBox(kDownloadFailedText, kSettingsCaption, MB_ICONINFORMATION, kLanguageJapanese);
+    }
+}
+
+void CMorazDlg::ShowTabControls(int tab)
+{
+    for (const TabPresence& control : kTabTable) {
+        bool shown = (control.tabs & (1u << tab)) != 0;
+        Item(control.id).ShowWindow(shown ? SW_SHOW : SW_HIDE);
+    }
+}
