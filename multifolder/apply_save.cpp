@@ -13,8 +13,6 @@
 namespace {
 
 constexpr char kDuplicateRowsText[] = "監視フォルダーが重複しています。";
-constexpr char kFolderTooLongText[] =
-    "監視フォルダーのパスが長すぎます。\n259 バイト以内のパスを選択してください。";
 constexpr char kRestartQuestion[] =
     "監視フォルダーが変更されました。\n変更を反映させるためにタスクトレイプログラムを再起動しま"
     "す。";

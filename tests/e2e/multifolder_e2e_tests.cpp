@@ -2,7 +2,6 @@
 // with the restart answered YES ends the running tray monitor by its recorded id and starts a
 // new one that prints from the new folder; a recorded id that names another program leaves
 // that program running; a second start is refused.
-#include <cstdlib>
 
 #include "common/window_messages.h"
 #include "tests/e2e/settings_e2e_fixture.h"
@@ -18,15 +17,6 @@ constexpr char kRestartQuestion[] =
     "監視フォルダーが変更されました。\n変更を反映させるためにタスクトレイプログラムを再起動します。";
 
 std::string FakeFolder() { return OVELIN_E2E_FAKE_DIR; }
-
-bool ProcessRuns(DWORD id)
-{
-    HANDLE process = ::OpenProcess(SYNCHRONIZE, FALSE, id);
-    if (process == nullptr) return false;
-    bool runs = ::WaitForSingleObject(process, 0) == WAIT_TIMEOUT;
-    ::CloseHandle(process);
-    return runs;
-}
 
 class MultiFolderEndToEnd : public SettingsEndToEnd {
 protected:
@@ -45,8 +35,17 @@ protected:
         return window;
     }
 
-    // As a user does: the folder typed into row 3, the printer chosen from its list, then the
-    // save pressed and the restart question answered YES.
+    // As a user does in a newly started window: a new folder typed into row 3, the printer
+    // chosen from its list, then the save pressed and the restart question answered YES.
+    void SaveNewRow3Folder(Program& program, HWND* window, std::string* folder)
+    {
+        *window = StartMultiFolder(program);
+        ASSERT_NE(nullptr, *window);
+        *folder = root_.path() + "\\C";
+        ::CreateDirectoryA(folder->c_str(), nullptr);
+        SaveRow3WithRestart(*window, *folder);
+    }
+
     void SaveRow3WithRestart(HWND window, const std::string& folder)
     {
         ::SendMessageA(::GetDlgItem(window, kRow3Folder), WM_SETTEXT, 0,
@@ -64,19 +63,6 @@ protected:
         PressButton(question, IDYES);
     }
 
-    // Waits until a running process other than `old` has recorded itself; its id.
-    DWORD WaitForNewTray(DWORD old)
-    {
-        DWORD id = 0;
-        WaitUntil(
-            [&] {
-                id = static_cast<DWORD>(std::strtoul(Get("ProcID", "ID").c_str(), nullptr, 10));
-                return id != 0 && id != old && ProcessRuns(id);
-            },
-            kWindowTimeout);
-        return id;
-    }
-
     static std::string SaveCaption(HWND window)
     {
         char caption[64] = "";
@@ -90,12 +76,10 @@ TEST_F(MultiFolderEndToEnd, RowThreeFolderRestartsTheTrayByItsIdAndPrints)
     StartTray();
     const DWORD oldTray = tray_.Id();
     Program mfw;
-    HWND window = StartMultiFolder(mfw);
-    ASSERT_NE(nullptr, window);
-
-    std::string folder3 = root_.path() + "\\C";
-    ::CreateDirectoryA(folder3.c_str(), nullptr);
-    SaveRow3WithRestart(window, folder3);
+    HWND window = nullptr;
+    std::string folder3;
+    SaveNewRow3Folder(mfw, &window, &folder3);
+    if (HasFatalFailure()) return;
 
     ASSERT_TRUE(tray_.WaitForExit(kWindowTimeout)) << "the old tray monitor still runs";
     const DWORD newTray = WaitForNewTray(oldTray);
@@ -130,11 +114,10 @@ TEST_F(MultiFolderEndToEnd, StaleIdOfAnotherProgramLeavesThatProgramRunning)
     Set("ProcID", "ID", std::to_string(unrelated.Id()));
 
     Program mfw;
-    HWND window = StartMultiFolder(mfw);
-    ASSERT_NE(nullptr, window);
-    std::string folder3 = root_.path() + "\\C";
-    ::CreateDirectoryA(folder3.c_str(), nullptr);
-    SaveRow3WithRestart(window, folder3);
+    HWND window = nullptr;
+    std::string folder3;
+    SaveNewRow3Folder(mfw, &window, &folder3);
+    if (HasFatalFailure()) return;
 
     // The new tray monitor starts two seconds after the folders are written.
     const DWORD newTray = WaitForNewTray(unrelated.Id());

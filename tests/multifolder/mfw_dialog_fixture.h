@@ -11,6 +11,7 @@
 
 #include "multifolder/ovelin_mfw_dlg.h"
 #include "resources/multifolder/multifolder_resource.h"
+#include "tests/support/box_check.h"
 #include "tests/support/fake_platform.h"
 
 class OpenMultiFolderDialog : public COvelinMFWDlg {
@@ -67,6 +68,3 @@ protected:
 // modal dialog); its title is recorded in `seen`.
 void PressInNextWindow(const char* title, int button, std::string* seen);
 
-// One box as a test expects it.
-void ExpectBox(const RecordedBox& box, const std::string& text, const std::string& caption,
-               UINT type, WORD language, const std::string& where = "");
