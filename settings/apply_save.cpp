@@ -16,8 +16,6 @@
 namespace {
 
 constexpr char kChooseFolderText[] = "監視フォルダーのパスを選択してください。";
-constexpr char kFolderTooLongText[] =
-    "監視フォルダーのパスが長すぎます。\n259 バイト以内のパスを選択してください。";
 constexpr char kUncSaveQuestion[] =
     "ネットワークパス(UNC)で先頭文字列が \"\\\\\" の場合はパフォーマンスの低下を招きます。\n"
     "監視フォルダーのパスに「ネットワークドライブ」を割り当てることを推奨します。";

@@ -15,3 +15,7 @@ constexpr char kDuplicateFolderStart[] = "監視フォルダーとして \"";
 constexpr char kDuplicateFolderEnd[] = "\" は既に選択されています。\n重複して設定できません。";
 
 constexpr char kFolderNotOpenedText[] = "監視フォルダーを開くことができません。";
+
+// A folder text longer than a path may be.
+constexpr char kFolderTooLongText[] =
+    "監視フォルダーのパスが長すぎます。\n259 バイト以内のパスを選択してください。";

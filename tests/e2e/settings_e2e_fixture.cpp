@@ -82,6 +82,18 @@ void SettingsEndToEnd::StartTray()
                           kWindowTimeout));
 }
 
+DWORD SettingsEndToEnd::WaitForNewTray(DWORD old)
+{
+    DWORD id = 0;
+    bool came = WaitUntil(
+        [&] {
+            id = static_cast<DWORD>(std::strtoul(Get("ProcID", "ID").c_str(), nullptr, 10));
+            return id != 0 && id != old && ProcessRuns(id);
+        },
+        kWindowTimeout);
+    return came ? id : 0;
+}
+
 HWND SettingsEndToEnd::StartSettings(Program& program)
 {
     HWND window = nullptr;

@@ -26,6 +26,9 @@ protected:
 
     // Starts Ovelin.exe from the program folder and waits for its hidden window.
     void StartTray();
+    // Waits until a running process other than `old` has recorded its id in [ProcID] "ID" (a
+    // restarted tray monitor); that id, or 0 when none came.
+    DWORD WaitForNewTray(DWORD old);
     // Starts OvelinUI.exe from the program folder (into `program`) and waits for its window.
     HWND StartSettings(Program& program);
 

@@ -11,15 +11,6 @@ namespace {
 constexpr int kFolderEdit = 1001;
 constexpr int kSaveButton = 1023;
 
-bool ProcessRuns(DWORD id)
-{
-    HANDLE process = ::OpenProcess(SYNCHRONIZE, FALSE, id);
-    if (process == nullptr) return false;
-    bool runs = ::WaitForSingleObject(process, 0) == WAIT_TIMEOUT;
-    ::CloseHandle(process);
-    return runs;
-}
-
 TEST_F(SettingsEndToEnd, NewFolderRestartsTheTrayMonitorWhichPrintsFromIt)
 {
     StartTray();
@@ -44,15 +35,7 @@ TEST_F(SettingsEndToEnd, NewFolderRestartsTheTrayMonitorWhichPrintsFromIt)
 
     // taskkill ends the old one; three seconds later the new one records itself.
     ASSERT_TRUE(tray_.WaitForExit(kWindowTimeout));
-    DWORD newTray = 0;
-    ASSERT_TRUE(WaitUntil(
-        [&] {
-            std::string id = Get("ProcID", "ID");
-            newTray = id == "<missing>" ? 0 : static_cast<DWORD>(std::stoul(id));
-            return newTray != 0 && newTray != oldTray && ProcessRuns(newTray);
-        },
-        kWindowTimeout))
-        << Get("ProcID", "ID") << DescribeVisibleBoxes();
+    ASSERT_NE(0u, WaitForNewTray(oldTray)) << Get("ProcID", "ID") << DescribeVisibleBoxes();
     EXPECT_EQ(folderB, Get("監視フォルダー", "path"));
     // The save completed: the marker is gone.
     char caption[64] = "";

@@ -12,6 +12,7 @@
 #include "common/settings_schema.h"
 #include "resources/settings/settings_resource.h"
 #include "settings/moraz_dlg.h"
+#include "tests/support/box_check.h"
 #include "tests/support/fake_platform.h"
 
 class OpenSettingsDialog : public CMorazDlg {
@@ -88,6 +89,3 @@ protected:
     std::string ini_;
 };
 
-// One box as a test expects it.
-void ExpectBox(const RecordedBox& box, const std::string& text, const std::string& caption,
-               UINT type, WORD language, const std::string& where = "");

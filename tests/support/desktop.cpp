@@ -121,6 +121,15 @@ DWORD Program::ExitCode() const
     return code;
 }
 
+bool ProcessRuns(DWORD id)
+{
+    HANDLE process = OpenProcess(SYNCHRONIZE, FALSE, id);
+    if (process == nullptr) return false;
+    bool runs = WaitForSingleObject(process, 0) == WAIT_TIMEOUT;
+    CloseHandle(process);
+    return runs;
+}
+
 DWORD RunUnixShell(const std::string& command)
 {
     Program shell;

@@ -42,5 +42,8 @@ private:
     PROCESS_INFORMATION info_{};
 };
 
+// True while the process with this id runs.
+bool ProcessRuns(DWORD id);
+
 // Runs a Unix command line through /bin/sh and waits for it; its exit code.
 DWORD RunUnixShell(const std::string& command);
