@@ -98,8 +98,13 @@ HWND SettingsEndToEnd::StartSettings(Program& program)
 {
     HWND window = nullptr;
     EXPECT_TRUE(program.Start("\"" + BinFolder() + "\\OvelinUI.exe\"", BinFolder()));
-    EXPECT_TRUE(WaitUntil([&] { return (window = ::FindWindowA(nullptr, kSettingsWindowTitle)) != nullptr; },
-                          kWindowTimeout))
+    // The window has its title while it loads; it is shown once the values are in place.
+    EXPECT_TRUE(WaitUntil(
+                    [&] {
+                        window = ::FindWindowA(nullptr, kSettingsWindowTitle);
+                        return window != nullptr && ::IsWindowVisible(window);
+                    },
+                    kWindowTimeout))
         << DescribeVisibleBoxes();
     return window;
 }
