@@ -75,7 +75,7 @@ void COvelinMFWDlg::CopyDroppedFile(int row, const std::string& sourcePath)
         AfxMessageBox(DropPathTooLongText(target).c_str(), MB_OK);
         return;
     }
-    if (!::CopyFileA(sourcePath.c_str(), target.path.c_str(), FALSE)) {
+    if (!CopyToDropTarget(sourcePath, target)) {
         AfxMessageBox(kCopyFailedText, MB_OK);
     }
 }

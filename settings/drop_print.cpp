@@ -94,7 +94,7 @@ void CMorazDlg::CopyDroppedFile(const std::string& sourcePath)
         ShowBox(DropPathTooLongText(target).c_str(), kTrayCaption, kWarning, kLanguageJapanese);
         return;
     }
-    if (!::CopyFileA(sourcePath.c_str(), target.path.c_str(), FALSE)) {
+    if (!CopyToDropTarget(sourcePath, target)) {
         ShowBox(SystemErrorText(::GetLastError()).c_str(), kTrayCaption, MB_OK);
     }
 }

@@ -19,11 +19,21 @@ DropTarget MakeDropTarget(const std::string& folder, const std::string& sourcePa
 {
     DropTarget target;
     target.source = SplitPath(sourcePath.c_str());
+    target.folder = folder;
     target.path = folder + "\\" + target.source.baseName + target.source.extension;
     return target;
 }
 
 bool DropTargetFits(const DropTarget& target) { return target.path.size() < schema::kPathSize; }
+
+bool CopyToDropTarget(const std::string& sourcePath, const DropTarget& target)
+{
+    if (target.folder.empty()) {
+        ::SetLastError(ERROR_PATH_NOT_FOUND);
+        return false;
+    }
+    return ::CopyFileA(sourcePath.c_str(), target.path.c_str(), FALSE) != FALSE;
+}
 
 std::string DropPathTooLongText(const DropTarget& target)
 {

@@ -255,4 +255,25 @@ TEST_F(SharedSteps, DropTargetKeepsWholeCharactersAndRefusesMoreThan259Bytes)
     EXPECT_EQ(0u, DropPathTooLongText(tooLong).find("ファイル名: " + fits + "n.pdf "));
 }
 
+TEST_F(SharedSteps, DropCopiesIntoTheFolderAndNeverIntoTheDrivesRootWithoutOne)
+{
+    const std::string source = folder_.File("来た.pdf");
+    ASSERT_TRUE(WriteFileBytes(source, "%PDF-1.4 new"));
+    const std::string watched = folder_.File("watch");
+    ::CreateDirectoryA(watched.c_str(), nullptr);
+    ASSERT_TRUE(WriteFileBytes(watched + "\\来た.pdf", "old"));
+
+    EXPECT_TRUE(CopyToDropTarget(source, MakeDropTarget(watched, source)));
+    EXPECT_EQ("%PDF-1.4 new", ReadFileBytes(watched + "\\来た.pdf"));
+
+    // An emptied folder field: the target would be "\来た.pdf" at the root of the drive.
+    char drive[MAX_PATH] = "";
+    ::GetCurrentDirectoryA(MAX_PATH, drive);
+    const std::string root = std::string(drive, 2) + "\\来た.pdf";
+    ::DeleteFileA(root.c_str());
+    EXPECT_FALSE(CopyToDropTarget(source, MakeDropTarget("", source)));
+    EXPECT_EQ(static_cast<DWORD>(ERROR_PATH_NOT_FOUND), ::GetLastError());
+    EXPECT_FALSE(FileExists(root));
+}
+
 }  // namespace
