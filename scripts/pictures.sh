@@ -59,6 +59,7 @@ drive() {
 # Captures the window titled $1 into $2.
 capture() {
   local x y width height
+  sleep 1  # the window finishes painting
   read -r x y width height < <(drive rect "$1" | tr -d '\r')
   import -window root -crop "${width}x${height}+${x}+${y}" +repage "$PICTURES/$2"
   testbed_log "picture $2 (${width}x${height})"

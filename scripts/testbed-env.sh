@@ -15,7 +15,7 @@ OVELIN_RAW_PRINTER_B=TestRawB
 
 OVELIN_PACKAGES=(wine wine64 libcups2 g++-mingw-w64-x86-64-posix mingw-w64-tools cmake
   googletest xvfb xauth x11-utils xdotool imagemagick poppler-utils cups cups-client
-  cups-bsd printer-driver-cups-pdf fonts-ipafont-gothic locales make procps)
+  cups-bsd printer-driver-cups-pdf fonts-ipafont-gothic fonts-wine locales make procps)
 
 testbed_log() { printf '[testbed] %s\n' "$*" >&2; }
 

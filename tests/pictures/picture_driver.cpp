@@ -1,6 +1,7 @@
 // Drives a window of a running program for the README's pictures, one step per run:
 //   picture_driver rect "<title>"            prints "x y width height" of the window
-//   picture_driver tab "<title>" <index>     clicks the first tab, then presses Right <index> times
+//   picture_driver tab "<title>" <index>     clicks the tab row, goes to the first tab with Left
+//                                            and then <index> tabs on with Right
 //   picture_driver press "<title>" <id>      clicks the window's button <id>
 //   picture_driver close "<title>"           posts WM_CLOSE
 // It acts as a user would, with the mouse and the keyboard where the program must see input.
@@ -18,6 +19,7 @@ namespace {
 constexpr DWORD kFindTimeoutMs = 10000;
 constexpr int kTabControlId = 1000;
 constexpr DWORD kSettleMs = 300;
+constexpr int kTabCount = 3;
 
 HWND WaitForWindow(const char* title)
 {
@@ -65,6 +67,7 @@ int SelectTab(HWND window, int index)
     RECT rect;
     GetWindowRect(tab, &rect);
     ClickAt(rect.left + 20, rect.top + 8);
+    for (int step = 1; step < kTabCount; ++step) SendKey(VK_LEFT);
     for (int step = 0; step < index; ++step) SendKey(VK_RIGHT);
     return 0;
 }

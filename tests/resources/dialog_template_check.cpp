@@ -77,7 +77,7 @@ bool IsComboBox(Kind kind)
 // An up-down with UDS_AUTOBUDDY | UDS_ALIGNRIGHT takes the control before it as its buddy and
 // moves onto the buddy's right end in its own width, narrowing the buddy and overlapping its
 // border by at most two pixels: the pair stays inside the buddy's template rectangle.
-void ExpectUpDownOnBuddy(HWND dialog, HWND upDown, const ControlSpec& buddySpec,
+void ExpectUpDownOnBuddy(HWND dialog, HWND upDown, const ExpectedControl& buddySpec,
                          const std::string& where)
 {
     HWND buddy = reinterpret_cast<HWND>(SendMessageA(upDown, UDM_GETBUDDY, 0, 0));
@@ -94,18 +94,18 @@ void ExpectUpDownOnBuddy(HWND dialog, HWND upDown, const ControlSpec& buddySpec,
     EXPECT_LE(buddyRect.right - got.left, 2) << where << " overlap";
 }
 
-void ExpectGeometry(HWND dialog, HWND child, const ControlSpec& spec, bool narrowedByUpDown,
+void ExpectGeometry(HWND dialog, HWND child, const ExpectedControl& expected, bool narrowedByUpDown,
                     const std::string& where)
 {
-    const RECT want = ToPixels(dialog, spec.x, spec.y, spec.cx, spec.cy);
+    const RECT want = ToPixels(dialog, expected.x, expected.y, expected.cx, expected.cy);
     const RECT got = ClientRectOf(dialog, child);
     EXPECT_EQ(want.left, got.left) << where << " x";
     EXPECT_EQ(want.top, got.top) << where << " y";
-    if (spec.kind == Kind::Icon) return;  // an icon control takes the icon's own size
+    if (expected.kind == Kind::Icon) return;  // an icon control takes the icon's own size
     if (!narrowedByUpDown) {
         EXPECT_EQ(want.right, got.right - got.left) << where << " width";
     }
-    if (IsComboBox(spec.kind)) {
+    if (IsComboBox(expected.kind)) {
         // The template height of a combo box is its height with the list dropped. Wine gives
         // the list's own height as the dropped rectangle, below the closed box, and takes it
         // from the box's height before the dialog's font made the box smaller: a few pixels
@@ -134,60 +134,60 @@ bool ComboListScrolls(HWND combo)
     return scrolls;
 }
 
-void ExpectStyles(HWND child, const ControlSpec& spec, const std::string& where)
+void ExpectStyles(HWND child, const ExpectedControl& expected, const std::string& where)
 {
     const DWORD style = GetWindowLongA(child, GWL_STYLE);
-    const KindInfo info = InfoOf(spec.kind);
+    const KindInfo info = InfoOf(expected.kind);
     EXPECT_EQ(info.type, style & info.typeMask) << where << " type";
-    EXPECT_EQ(spec.visible, (style & WS_VISIBLE) != 0) << where << " visible";
-    EXPECT_EQ(spec.border, HasBorder(child)) << where << " border";
-    DWORD wanted = spec.styles;
-    if (IsComboBox(spec.kind)) {
+    EXPECT_EQ(expected.visible, (style & WS_VISIBLE) != 0) << where << " visible";
+    EXPECT_EQ(expected.border, HasBorder(child)) << where << " border";
+    DWORD wanted = expected.styles;
+    if (IsComboBox(expected.kind)) {
         EXPECT_EQ((wanted & WS_VSCROLL) != 0, ComboListScrolls(child)) << where << " scroll";
         wanted &= ~WS_VSCROLL;
     }
     EXPECT_EQ(wanted, style & wanted) << where << " styles " << std::hex << style;
-    EXPECT_EQ(0u, style & spec.absent) << where << " absent styles " << std::hex << style;
+    EXPECT_EQ(0u, style & expected.absent) << where << " absent styles " << std::hex << style;
 }
 
-void ExpectControl(HWND dialog, HWND child, const std::vector<ControlSpec>& controls,
+void ExpectControl(HWND dialog, HWND child, const std::vector<ExpectedControl>& controls,
                    size_t index)
 {
-    const ControlSpec& spec = controls[index];
+    const ExpectedControl& expected = controls[index];
     const std::string where = "control #" + std::to_string(index) + " id " +
-                              std::to_string(spec.id) + (spec.text ? " " : "") +
-                              (spec.text ? spec.text : "");
-    EXPECT_EQ(spec.id, GetDlgCtrlID(child)) << where;
+                              std::to_string(expected.id) + (expected.text ? " " : "") +
+                              (expected.text ? expected.text : "");
+    EXPECT_EQ(expected.id, GetDlgCtrlID(child)) << where;
     char className[64] = "";
     GetClassNameA(child, className, sizeof className);
-    EXPECT_EQ(0, lstrcmpiA(InfoOf(spec.kind).className, className)) << where << " " << className;
-    if (spec.text) {
-        EXPECT_EQ(spec.text, TextOf(child)) << where;
+    EXPECT_EQ(0, lstrcmpiA(InfoOf(expected.kind).className, className)) << where << " " << className;
+    if (expected.text) {
+        EXPECT_EQ(expected.text, TextOf(child)) << where;
     }
     const bool buddyOfNext =
         index + 1 < controls.size() && controls[index + 1].kind == Kind::UpDown;
-    if (spec.kind == Kind::UpDown) {
+    if (expected.kind == Kind::UpDown) {
         ASSERT_GT(index, 0u) << where;
         ExpectUpDownOnBuddy(dialog, child, controls[index - 1], where);
     } else {
-        ExpectGeometry(dialog, child, spec, buddyOfNext, where);
+        ExpectGeometry(dialog, child, expected, buddyOfNext, where);
     }
-    ExpectStyles(child, spec, where);
+    ExpectStyles(child, expected, where);
 }
 
-void ExpectFrame(HWND dialog, const DialogSpec& spec)
+void ExpectFrame(HWND dialog, const ExpectedDialog& expected)
 {
-    EXPECT_EQ(spec.caption, TextOf(dialog));
+    EXPECT_EQ(expected.caption, TextOf(dialog));
     const DWORD style = GetWindowLongA(dialog, GWL_STYLE);
     const DWORD exStyle = GetWindowLongA(dialog, GWL_EXSTYLE);
-    EXPECT_EQ(spec.styles, style & spec.styles) << std::hex << style;
-    EXPECT_EQ(0u, style & spec.absent) << std::hex << style;
-    EXPECT_EQ(spec.exStyles, exStyle & spec.exStyles) << std::hex << exStyle;
-    EXPECT_EQ(0u, exStyle & spec.exAbsent) << std::hex << exStyle;
+    EXPECT_EQ(expected.styles, style & expected.styles) << std::hex << style;
+    EXPECT_EQ(0u, style & expected.absent) << std::hex << style;
+    EXPECT_EQ(expected.exStyles, exStyle & expected.exStyles) << std::hex << exStyle;
+    EXPECT_EQ(0u, exStyle & expected.exAbsent) << std::hex << exStyle;
 
     RECT client;
     GetClientRect(dialog, &client);
-    const RECT want = ToPixels(dialog, 0, 0, spec.cx, spec.cy);
+    const RECT want = ToPixels(dialog, 0, 0, expected.cx, expected.cy);
     EXPECT_EQ(want.right, client.right) << "client width";
     EXPECT_EQ(want.bottom, client.bottom) << "client height";
 
@@ -195,15 +195,15 @@ void ExpectFrame(HWND dialog, const DialogSpec& spec)
     HFONT handle = reinterpret_cast<HFONT>(SendMessageA(dialog, WM_GETFONT, 0, 0));
     ASSERT_NE(nullptr, handle);
     GetObjectA(handle, sizeof font, &font);
-    EXPECT_STREQ(spec.fontFace, font.lfFaceName);
+    EXPECT_STREQ(expected.fontFace, font.lfFaceName);
     HDC screen = GetDC(nullptr);
-    EXPECT_EQ(-MulDiv(spec.fontPoints, GetDeviceCaps(screen, LOGPIXELSY), 72), font.lfHeight);
+    EXPECT_EQ(-MulDiv(expected.fontPoints, GetDeviceCaps(screen, LOGPIXELSY), 72), font.lfHeight);
     ReleaseDC(nullptr, screen);
 }
 
 }  // namespace
 
-void ExpectDialogTemplate(const DialogSpec& dialog, const std::vector<ControlSpec>& controls)
+void ExpectDialogTemplate(const ExpectedDialog& dialog, const std::vector<ExpectedControl>& controls)
 {
     INITCOMMONCONTROLSEX classes = {sizeof classes, ICC_WIN95_CLASSES};
     ASSERT_TRUE(InitCommonControlsEx(&classes));

@@ -27,7 +27,7 @@ enum class Kind {
 
 // Visibility and border are checked for every control; `styles` bits must be set and `absent`
 // bits clear. WS_VSCROLL on a combo box is looked for on its list.
-struct ControlSpec {
+struct ExpectedControl {
     int id;
     Kind kind;
     const char* text;  // nullptr: not compared (icons, up-down)
@@ -38,7 +38,7 @@ struct ControlSpec {
     DWORD absent;
 };
 
-struct DialogSpec {
+struct ExpectedDialog {
     int templateId;
     const char* caption;
     int cx, cy;  // client size in dialog units
@@ -60,4 +60,4 @@ constexpr DWORD MODAL_FRAME = DS_MODALFRAME | WS_POPUP | WS_CAPTION | WS_SYSMENU
 
 // Creates the template (registering the common controls first), checks it with gtest
 // expectations and destroys it.
-void ExpectDialogTemplate(const DialogSpec& dialog, const std::vector<ControlSpec>& controls);
+void ExpectDialogTemplate(const ExpectedDialog& dialog, const std::vector<ExpectedControl>& controls);

@@ -44,7 +44,7 @@ TEST(MultiFolderTemplates, IconAndAboutString)
 
 TEST(MultiFolderTemplates, AboutBox)
 {
-    const DialogSpec dialog = {IDD_ABOUTBOX, "バージョン情報 OvelinMFW", 235, 55, "MS UI Gothic",
+    const ExpectedDialog dialog = {IDD_ABOUTBOX, "バージョン情報 OvelinMFW", 235, 55, "MS UI Gothic",
                                9, MODAL_FRAME, WS_VISIBLE | WS_MINIMIZEBOX | WS_MAXIMIZEBOX,
                                0, WS_EX_APPWINDOW};
     ExpectDialogTemplate(dialog, {
@@ -57,12 +57,12 @@ TEST(MultiFolderTemplates, AboutBox)
 
 TEST(MultiFolderTemplates, MainDialogRowsThenTheRest)
 {
-    const DialogSpec dialog = {IDD_MULTIFOLDER_DIALOG, "複数の監視フォルダーの設定", 469, 353,
+    const ExpectedDialog dialog = {IDD_MULTIFOLDER_DIALOG, "複数の監視フォルダーの設定", 469, 353,
                                "游ゴシック", 8,
                                WS_POPUP | WS_VISIBLE | WS_CAPTION | WS_SYSMENU | WS_THICKFRAME,
                                WS_MINIMIZEBOX | WS_MAXIMIZEBOX | DS_MODALFRAME,
                                WS_EX_APPWINDOW, 0};
-    std::vector<ControlSpec> controls;
+    std::vector<ExpectedControl> controls;
     for (const Row& row : kRows) {
         controls.push_back({row.path, Kind::Edit, "", 36, row.y, 188, 12, V, B,
                             ES_AUTOHSCROLL | TAB, 0});
@@ -76,7 +76,7 @@ TEST(MultiFolderTemplates, MainDialogRowsThenTheRest)
         controls.push_back(
             {row.detail, Kind::PushButton, "詳細", 432, row.y, 25, 12, V, N, TAB, 0});
     }
-    const std::vector<ControlSpec> rest = {
+    const std::vector<ExpectedControl> rest = {
         {1033, Kind::PushButton, "設定を適用し保存(&S)", 272, 43, 87, 12, V, N, TAB, 0},
         {IDCANCEL, Kind::PushButton, "閉じる(&C)", 367, 43, 57, 12, V, N, TAB, 0},
         {1006, Kind::DefPushButton, "OK(&O)", 419, 54, 29, 18, H, N, TAB, 0},
@@ -84,7 +84,7 @@ TEST(MultiFolderTemplates, MainDialogRowsThenTheRest)
     controls.insert(controls.end(), rest.begin(), rest.end());
     for (const Row& row : kRows)
         controls.push_back({-1, Kind::RightText, row.label, 22, row.labelY, 11, 8, V, N, 0, 0});
-    const std::vector<ControlSpec> after = {
+    const std::vector<ExpectedControl> after = {
         {-1, Kind::Text, "プリンター", 328, 70, 47, 9, V, N, 0, 0},
         {-1, Kind::TextNoWrap,
          "・複数のフォルダーを監視する場合に設定します。 \n"
@@ -103,7 +103,7 @@ TEST(MultiFolderTemplates, MainDialogRowsThenTheRest)
 
 TEST(MultiFolderTemplates, DetailDialogOfTheBuiltInPdfTool)
 {
-    const DialogSpec dialog = {IDD_KOLT_PDF_DETAIL, "詳細", 213, 164, "MS UI Gothic", 9,
+    const ExpectedDialog dialog = {IDD_KOLT_PDF_DETAIL, "詳細", 213, 164, "MS UI Gothic", 9,
                                MODAL_FRAME, WS_VISIBLE | WS_MINIMIZEBOX | WS_MAXIMIZEBOX,
                                0, WS_EX_APPWINDOW};
     ExpectDialogTemplate(dialog, {
@@ -124,7 +124,7 @@ TEST(MultiFolderTemplates, DetailDialogOfTheBuiltInPdfTool)
 
 TEST(MultiFolderTemplates, PrintDetailDialogForSumatra)
 {
-    const DialogSpec dialog = {IDD_SUMATRA_PRINT_DETAIL, "印刷の詳細設定", 414, 265,
+    const ExpectedDialog dialog = {IDD_SUMATRA_PRINT_DETAIL, "印刷の詳細設定", 414, 265,
                                "MS Shell Dlg", 8, MODAL_FRAME,
                                WS_VISIBLE | WS_MINIMIZEBOX | WS_MAXIMIZEBOX, 0,
                                WS_EX_NOPARENTNOTIFY | WS_EX_APPWINDOW};

@@ -17,7 +17,7 @@ TEST(SettingsTemplates, IconAndAboutString)
 
 TEST(SettingsTemplates, AboutBox)
 {
-    const DialogSpec dialog = {IDD_ABOUTBOX, "バージョン情報", 235, 55, "MS UI Gothic", 9,
+    const ExpectedDialog dialog = {IDD_ABOUTBOX, "バージョン情報", 235, 55, "MS UI Gothic", 9,
                                MODAL_FRAME, WS_VISIBLE | WS_MINIMIZEBOX | WS_MAXIMIZEBOX,
                                0, WS_EX_APPWINDOW};
     ExpectDialogTemplate(dialog, {
@@ -30,7 +30,7 @@ TEST(SettingsTemplates, AboutBox)
 
 TEST(SettingsTemplates, MainDialog)
 {
-    const DialogSpec dialog = {IDD_SETTINGS_DIALOG, "オヴェリンの設定", 311, 175,
+    const ExpectedDialog dialog = {IDD_SETTINGS_DIALOG, "オヴェリンの設定", 311, 175,
                                "MS UI Gothic", 9, MODAL_FRAME | WS_VISIBLE | WS_MINIMIZEBOX,
                                WS_MAXIMIZEBOX | WS_THICKFRAME, WS_EX_APPWINDOW, 0};
     const DWORD pdfEdit = ES_MULTILINE | ES_WANTRETURN | ES_AUTOHSCROLL | ES_AUTOVSCROLL |
@@ -72,7 +72,7 @@ TEST(SettingsTemplates, MainDialog)
 
 TEST(SettingsTemplates, DetailDialogOfTheBuiltInPdfTool)
 {
-    const DialogSpec dialog = {IDD_KOLT_PDF_DETAIL, "詳細", 199, 178, "MS UI Gothic", 9,
+    const ExpectedDialog dialog = {IDD_KOLT_PDF_DETAIL, "詳細", 199, 178, "MS UI Gothic", 9,
                                MODAL_FRAME, WS_VISIBLE | WS_MINIMIZEBOX | WS_MAXIMIZEBOX,
                                0, WS_EX_APPWINDOW};
     ExpectDialogTemplate(dialog, {
@@ -100,7 +100,7 @@ TEST(SettingsTemplates, DetailDialogOfTheBuiltInPdfTool)
 
 TEST(SettingsTemplates, PrintDetailDialogForSumatra)
 {
-    const DialogSpec dialog = {IDD_SUMATRA_PRINT_DETAIL, "印刷の詳細設定", 411, 264,
+    const ExpectedDialog dialog = {IDD_SUMATRA_PRINT_DETAIL, "印刷の詳細設定", 411, 264,
                                "MS Shell Dlg", 8, MODAL_FRAME,
                                WS_VISIBLE | WS_MINIMIZEBOX | WS_MAXIMIZEBOX,
                                WS_EX_NOPARENTNOTIFY, WS_EX_APPWINDOW};
