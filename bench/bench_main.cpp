@@ -210,11 +210,13 @@ int MeasureScan(const BenchFolders& folders, const std::string& printer, Figures
     return 0;
 }
 
-// The settings window is loaded when its printers are listed and its folder is shown.
+// The settings window is loaded when its printers are listed and its folder is shown. The
+// edit is another process's: its text is asked of it (GetWindowText reads only the title that
+// the control was created with).
 bool SettingsWindowLoaded(HWND window)
 {
     return ComboHasEntries(window, kSettingsPrinterCombo) &&
-           GetWindowTextLengthA(GetDlgItem(window, kSettingsFolderEdit)) > 0;
+           SendDlgItemMessageA(window, kSettingsFolderEdit, WM_GETTEXTLENGTH, 0, 0) > 0;
 }
 
 bool MultiFolderWindowLoaded(HWND window) { return ComboHasEntries(window, kFirstRowPrinterCombo); }
@@ -230,7 +232,13 @@ int MeasureWindowProgram(const char* program, const char* title,
         const WindowStart bare =
             MeasureWindowStart(Quoted(BareProgram("bare_dialog.exe")), "", kBareDialogTitle,
                                [](HWND) { return true; }, kWindowTimeoutMs);
-        if (own.toReadyMs < 0) return Fail(program);
+        if (own.toReadyMs < 0) {
+            const std::string why = std::string(program) +
+                                    (own.endedEarly ? " ended before its window was loaded"
+                                                    : " did not load its window in time") +
+                                    "; boxes: " + DescribeVisibleBoxes();
+            return Fail(why.c_str());
+        }
         if (bare.toReadyMs < 0) return Fail("bare_dialog.exe");
         figures->program.push_back(own.toReadyMs);
         figures->bare.push_back(bare.toReadyMs);

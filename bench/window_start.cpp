@@ -52,9 +52,11 @@ WindowStart MeasureWindowStart(const std::string& commandLine, const std::string
             figures.toReadyMs = MillisecondsSince(start);
             break;
         }
-        if (MillisecondsSince(start) > timeoutMs ||
-            WaitForSingleObject(info.hProcess, 0) == WAIT_OBJECT_0)
+        if (WaitForSingleObject(info.hProcess, 0) == WAIT_OBJECT_0) {
+            figures.endedEarly = true;
             break;
+        }
+        if (MillisecondsSince(start) > timeoutMs) break;
         Sleep(kPollMs);
     }
     ReadMemory(info.hProcess, &figures.memory);

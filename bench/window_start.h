@@ -11,6 +11,7 @@
 
 struct WindowStart {
     double toReadyMs = -1;  // negative when the window never became ready
+    bool endedEarly = false;  // the program ended before its window was ready
     MemoryFigures memory;
 };
 
