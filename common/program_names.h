@@ -17,5 +17,7 @@ constexpr const char kFileSortStartFailedText[] = "「ダルネヴォ」を起�
 constexpr const char kMultiFolder2StartFailedText[] =
     "複数の監視フォルダー(12~23)の設定プログラムを起動できません。";
 constexpr const char kPdfToolStartFailedText[] = "PDF印刷プログラムを起動できません。";
+// The settings programs cannot read their own module path (for a program beside them).
+constexpr const char kOwnPathUnknownText[] = "実行中のプロセスのフルパス名を取得できません。";
 // A started program that ended with EXIT_ALREADY_RUNNING.
 constexpr const char kAlreadyRunningText[] = "実行中です。";

@@ -8,6 +8,9 @@
 
 namespace settings {
 
+// What every program shows when the settings folder is missing and cannot be made.
+constexpr const char kFolderNotMadeText[] = "AppData\\Ovelin フォルダーを作成できません。";
+
 // "<roaming application data>\Ovelin" into `buffer` (260 bytes); `caption` is the program's
 // box caption for the shell-folder failure. False when the path does not fit.
 bool SettingsFolderPath(char* buffer, const char* caption);

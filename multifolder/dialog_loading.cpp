@@ -20,7 +20,6 @@ namespace {
 constexpr char kInstanceMutexName[] = "OvelinMFW.exe";
 constexpr char kAlreadyOpenText[] =
     "複数フォルダー監視の設定ウインドウはすでに起動されています。";
-constexpr char kFolderNotMadeText[] = "AppData\\Ovelin フォルダーを作成できません。";
 // The caption of the printer-list failure box.
 constexpr char kPrinterListCaption[] = "Quorvane";
 
@@ -51,7 +50,7 @@ bool COvelinMFWDlg::OpenSettingsFile()
     settings::SettingsFolderPath(m_szIniPath, kSettingsCaption);
     if (::GetFileAttributesA(m_szIniPath) == INVALID_FILE_ATTRIBUTES &&
         !::CreateDirectoryA(m_szIniPath, nullptr)) {
-        ShowBox(kFolderNotMadeText, kSettingsCaption, MB_ICONERROR);
+        ShowBox(settings::kFolderNotMadeText, kSettingsCaption, MB_ICONERROR);
         return false;
     }
     AppendText(m_szIniPath, sizeof m_szIniPath, "\\");

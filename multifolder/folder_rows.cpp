@@ -10,6 +10,7 @@
 #include "framework/win_app.h"
 #include "shared_dialogs/current_row.h"
 #include "shared_dialogs/folder_browser.h"
+#include "shared_dialogs/option_dialog_texts.h"
 #include "shared_dialogs/print_opt.h"
 #include "shared_dialogs/print_opt2.h"
 #include "shared_dialogs/settings_window_texts.h"
@@ -18,10 +19,7 @@ namespace {
 
 constexpr char kSecondProgramFolderMiddle[] = "\" は既に\nフォルダー #";
 constexpr char kSecondProgramFolderEnd[] = " に選択されています。\n重複して設定できません。";
-constexpr char kNoPrinterText[] = "プリンターが設定されていません。";
-constexpr char kNoDetailStart[] = "PDFの印刷プログラムが ";
-constexpr char kNoDetailEnd[] =
-    " の場合はここでの詳細設定はできません。\nアプリケーションを起動し設定してください。";
+constexpr char kRowPrinterMissingText[] = "プリンターが設定されていません。";
 
 // The folders of the second multi-folder program, which this one only reads.
 constexpr int kFirstSecondProgramFolder = 12;
@@ -108,7 +106,7 @@ void COvelinMFWDlg::OnBnClickedDetail(int row)
         WriteSetting(schema::printer::kSection, settings::FolderKey(schema::printer::kName, row),
                      Printer(row));
         if (Printer(row).empty()) {
-            ShowBox(kNoPrinterText, kTrayCaption, MB_OK | MB_ICONWARNING, kLanguageJapanese);
+            ShowBox(kRowPrinterMissingText, kTrayCaption, MB_OK | MB_ICONWARNING, kLanguageJapanese);
             return;
         }
         CPrintOpt2 dialog(MultiFolderBuiltInToolDetail());
@@ -117,6 +115,6 @@ void COvelinMFWDlg::OnBnClickedDetail(int row)
         CPrintOpt dialog(MultiFolderSumatraDetail());
         dialog.DoModal();
     } else {
-        AfxMessageBox((kNoDetailStart + baseName + kNoDetailEnd).c_str(), MB_OK);
+        AfxMessageBox(NoDetailsText(baseName).c_str(), MB_OK);
     }
 }

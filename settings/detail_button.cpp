@@ -4,16 +4,11 @@
 
 #include "common/sjis_text.h"
 #include "framework/win_app.h"
+#include "shared_dialogs/option_dialog_texts.h"
 #include "shared_dialogs/print_opt.h"
 #include "shared_dialogs/print_opt2.h"
 
 namespace {
-
-std::string NoDetailsText(const std::string& baseName)
-{
-    return "PDFの印刷プログラムが " + baseName +
-           " の場合はここでの詳細設定はできません。\nアプリケーションを起動し設定してください。";
-}
 
 constexpr char kAdobeReaderText[] =
     "PDFの印刷プログラムが Adobe Reader DC の場合はここでの詳細設定はできません。\n"

@@ -24,7 +24,6 @@ namespace {
 
 constexpr char kInstanceMutexName[] = "OvelinUI.exe";
 constexpr char kAlreadyOpenText[] = "設定ウインドウはすでに起動されています。";
-constexpr char kFolderNotMadeText[] = "AppData\\Ovelin フォルダーを作成できません。";
 constexpr char kDefaultPrinterChangedText[] =
     "Windows の通常使うプリンターが変更された可能性があります。\n";
 constexpr char kDefaultPrinterConfirmText[] = " でよろしいですか？ ";
@@ -189,7 +188,7 @@ bool CMorazDlg::OpenSettingsFile()
     AppendText(m_szIniPath, schema::kSettingsFolderName);
     if (::GetFileAttributesA(m_szIniPath) == INVALID_FILE_ATTRIBUTES &&
         !::CreateDirectoryA(m_szIniPath, nullptr)) {
-        ShowBox(kFolderNotMadeText, kSettingsCaption, MB_ICONERROR);
+        ShowBox(settings::kFolderNotMadeText, kSettingsCaption, MB_ICONERROR);
         return false;
     }
     AppendText(m_szIniPath, "\\");

@@ -6,7 +6,7 @@
 
 #include "common/scoped_handles.h"
 #include "common/seams.h"
-#include "common/sjis_text.h"
+#include "common/separated_marks.h"
 #include "common/system_text.h"
 #include "common/window_messages.h"
 #include "resources/settings/settings_resource.h"
@@ -14,23 +14,6 @@
 #include "shared_dialogs/dropped_files.h"
 
 namespace {
-
-// The separate voiced and semi-voiced marks, which a file name to print may not hold.
-struct RefusedMark {
-    const char* mark;
-    const char* name;
-    const char* advice;
-};
-const RefusedMark kRefusedMarks[] = {
-    {"゛", " に分離濁点 ", "ファイル名の濁音を漢字1文字で表現してください。"},
-    {"゜", " に分離半濁点 ", "ファイル名の半濁音を漢字1文字で表現してください。"},
-};
-
-std::string RefusedMarkText(const DropTarget& target, const RefusedMark& refused)
-{
-    return "ファイル名: " + target.source.baseName + target.source.extension + refused.name +
-           "\"" + refused.mark + "\" がある場合は印刷できません。\n\n" + refused.advice;
-}
 
 // Client pixels of the controls that move between the two forms.
 struct FormPlace {
@@ -83,12 +66,11 @@ void CMorazDlg::CopyDroppedFile(const std::string& sourcePath)
 {
     DropTarget target = MakeDropTarget(m_strFolder, sourcePath);
     constexpr UINT kWarning = MB_OK | MB_ICONWARNING;
-    for (const RefusedMark& refused : kRefusedMarks) {
-        if (FindText(target.source.baseName.c_str(), refused.mark) != nullptr) {
-            ShowBox(RefusedMarkText(target, refused).c_str(), kTrayCaption, kWarning,
-                    kLanguageJapanese);
-            return;
-        }
+    const std::string markWarning = SeparatedMarkWarning(
+        target.source.baseName, target.source.baseName + target.source.extension);
+    if (!markWarning.empty()) {
+        ShowBox(markWarning.c_str(), kTrayCaption, kWarning, kLanguageJapanese);
+        return;
     }
     if (!DropTargetFits(target)) {
         ShowBox(DropPathTooLongText(target).c_str(), kTrayCaption, kWarning, kLanguageJapanese);

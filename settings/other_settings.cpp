@@ -38,7 +38,6 @@ constexpr char kMailSettingsRunningText[] = "OvSendMail.exeは実行中です。
 constexpr char kOvelinFolderNotMadeText[] = "Ovelin フォルダーを作成できません。";
 constexpr char kLogFolderNotMadeText[] = "Ovelin\\Log フォルダーを作成できません。";
 constexpr char kLogFolderNotOpenedText[] = "ログフォルダーを開くことができません。";
-constexpr char kOwnPathUnknownText[] = "実行中のプロセスのフルパス名を取得できません。";
 constexpr char kCheckerNotOpenedText[] = "Halvort.exe を開けません。";
 constexpr char kMultiFolderNotStartedText[] =
     "複数フォルダーの監視設定プログラムを起動できません。";

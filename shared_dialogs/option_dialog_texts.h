@@ -1,14 +1,21 @@
-// Texts that the print-option dialogs of both settings programs show.
+// Texts that the print-option dialogs of both settings programs, and the detail buttons that
+// open them, show.
 #pragma once
+#include <string>
 
-constexpr const char kSettingsFolderFailedText[] = "AppData\\Ovelin フォルダーを作成できません。";
+// The detail buttons' answer for a PDF program that has no print details here.
+inline std::string NoDetailsText(const std::string& baseName)
+{
+    return "PDFの印刷プログラムが " + baseName +
+           " の場合はここでの詳細設定はできません。\nアプリケーションを起動し設定してください。";
+}
+
 constexpr const char kNoPrinterText[] = "プリンターの名前が設定されていません.";
 constexpr const char kResetQuestionText[] =
     "プリンターのプロパティーの設定を解除しPC共通の設定にします。";
 constexpr const char kPdfProgramInfoText[] = "PDFファイルの印刷プログラム: ";
 
 // The test page.
-constexpr const char kNoModulePathText[] = "実行中のプロセスのフルパス名を取得できません。";
 constexpr const char kNoPdfProgramText[] = "PDF印刷Prog のパスが見つかりません。";
 constexpr const char kSumatraNotChosenText[] =
     "SumatraPDF.exe がPDF印刷プログラムに設定されていません。";

@@ -105,7 +105,7 @@ BOOL CPrintOpt::OnInitDialog()
 
     if (!settings::SettingsFolderPath(iniPath_, kSettingsCaption) ||
         !settings::EnsureSettingsFolder(kSettingsCaption)) {
-        ShowBox(kSettingsFolderFailedText, kSettingsCaption, MB_OK | MB_ICONERROR);
+        ShowBox(settings::kFolderNotMadeText, kSettingsCaption, MB_OK | MB_ICONERROR);
         return FALSE;
     }
     settings::SettingsFilePath(iniPath_, kSettingsCaption);

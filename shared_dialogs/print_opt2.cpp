@@ -60,7 +60,7 @@ BOOL CPrintOpt2::OnInitDialog()
 
     if (!settings::SettingsFolderPath(iniPath_, kSettingsCaption)) return TRUE;
     if (variant_.createsSettingsFolder && !settings::EnsureSettingsFolder(kSettingsCaption)) {
-        ShowBox(kSettingsFolderFailedText, kSettingsCaption, MB_OK | MB_ICONERROR);
+        ShowBox(settings::kFolderNotMadeText, kSettingsCaption, MB_OK | MB_ICONERROR);
         return TRUE;
     }
     settings::SettingsFilePath(iniPath_, kSettingsCaption);

@@ -71,7 +71,7 @@ void CPrintOpt::OnBnClickedTestPrint()
 
     std::string folder;
     if (!RunningProgramFolder(folder)) {
-        AfxMessageBox(kNoModulePathText);
+        AfxMessageBox(kOwnPathUnknownText);
         return;
     }
     if (!variant_.checksProgramItself) {

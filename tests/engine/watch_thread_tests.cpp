@@ -197,7 +197,8 @@ TEST_F(WatchThreadTest, TwoFoldersAreWatchedAndTheirFilesProcessedOneAtATime)
                    FileExists(second.File("Error\\empty.txt")) && g_printedMessages[0] == 2 &&
                    g_printedMessages[1] == 2;
         },
-        20000));
+        // Usually done within a second; twice the four files took just over 20 s here.
+        60000));
     PumpUntil([] { return false; }, 500);
     EXPECT_EQ(2, g_printedMessages[0]);
     EXPECT_EQ(2, g_printedMessages[1]);

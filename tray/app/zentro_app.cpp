@@ -64,7 +64,7 @@ BOOL CZentroApp::InitInstance()
     if (!TakeInstanceMutex()) return FALSE;
     if (!settings::EnsureSettingsFolder(kTrayCaption) ||
         !settings::SettingsFilePath(settingsFile_, kTrayCaption)) {
-        ShowBox("AppData\\Ovelin フォルダーを作成できません。", kTrayCaption, MB_ICONERROR);
+        ShowBox(settings::kFolderNotMadeText, kTrayCaption, MB_ICONERROR);
         return FALSE;
     }
     ShowStartupWindow();

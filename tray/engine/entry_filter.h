@@ -13,7 +13,3 @@ bool IsExcludedByPdfOnly(int pdfOnly, const std::string& extension);
 
 // True when the text begins with `prefix`, byte for byte.
 bool BeginsWith(const char* text, const char* prefix);
-
-// The warning text for a base name holding a separated voiced (゛) or semi-voiced (゜) mark,
-// or an empty text when it holds neither.
-std::string SeparatedMarkWarning(const std::string& baseName, const std::string& name);

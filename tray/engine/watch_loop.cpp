@@ -17,6 +17,7 @@
 #include "common/result_codes.h"
 #include "common/scoped_handles.h"
 #include "common/seams.h"
+#include "common/separated_marks.h"
 #include "common/settings_file.h"
 #include "common/settings_schema.h"
 #include "common/sjis_text.h"
