@@ -140,6 +140,11 @@ Platform* g_installed = &g_realPlatform;
 
 Platform& Get() { return *g_installed; }
 
-void Install(Platform* platform) { g_installed = platform ? platform : &g_realPlatform; }
+Platform* Install(Platform* platform)
+{
+    Platform* replaced = g_installed;
+    g_installed = platform ? platform : &g_realPlatform;
+    return replaced;
+}
 
 }  // namespace seams

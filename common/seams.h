@@ -91,9 +91,10 @@ public:
 // The installed platform; the real one unless a test has installed another.
 Platform& Get();
 
-// Installs a replacement (nullptr puts the real platform back). Not thread-safe: tests
-// install before starting the threads under test.
-void Install(Platform* platform);
+// Installs a replacement and hands back the one it replaced, so that a replacement can put
+// its predecessor back when it goes and replacements nest; nullptr installs the real platform.
+// Not thread-safe: tests install before starting the threads under test.
+Platform* Install(Platform* platform);
 
 }  // namespace seams
 

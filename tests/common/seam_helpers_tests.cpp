@@ -1,5 +1,6 @@
 // Program starts and windows found by title go through the seam; the stand-in platform
 // scripts them, and the real platform starts a program for real.
+#include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
 #include <windows.h>
 
@@ -12,6 +13,32 @@
 #include "tests/support/fake_platform.h"
 
 namespace {
+
+TEST(SeamNesting, AnInnerFakePutsBackTheOuterOneAndTheOuterOneWhatLayBelow)
+{
+    seams::Platform* below = &seams::Get();
+    {
+        FakePlatform outer;
+        {
+            FakePlatform inner;
+            ShowBox("inner", "c", MB_OK);
+            EXPECT_EQ(&seams::Get(), &inner);
+        }
+        EXPECT_EQ(&seams::Get(), &outer);
+        ShowBox("outer", "c", MB_OK);
+        ASSERT_EQ(outer.Boxes().size(), 1u);
+        EXPECT_EQ(outer.Boxes()[0].text, "outer");
+    }
+    EXPECT_EQ(&seams::Get(), below);
+}
+
+TEST(SeamNesting, ABoxThatReachesThePlatformBelowTheFakesFailsTheTestAtOnce)
+{
+    EXPECT_NONFATAL_FAILURE(EXPECT_EQ(ShowBox("本文", "オヴェリン", MB_OKCANCEL), IDCANCEL),
+                            "A message box reached the real platform");
+    EXPECT_NONFATAL_FAILURE(seams::Get().AppBox(nullptr, "x", "OvelinUI", MB_OK),
+                            "An application box reached the real platform");
+}
 
 TEST(RunProgram, WaitsForAScriptedProgramAndReadsItsExitCode)
 {

@@ -14,10 +14,10 @@
 FakePlatform::FakePlatform()
 {
     SetLocalTime(2026, 12, 13, 9, 5, 7);
-    seams::Install(this);
+    replaced_ = seams::Install(this);
 }
 
-FakePlatform::~FakePlatform() { seams::Install(nullptr); }
+FakePlatform::~FakePlatform() { seams::Install(replaced_); }
 
 void FakePlatform::Sleep(DWORD milliseconds)
 {

@@ -80,7 +80,9 @@ struct RecordedOpenFile {
 class FakePlatform : public seams::Platform {
 public:
     FakePlatform();   // installs itself
-    ~FakePlatform();  // puts the real platform back
+    ~FakePlatform();  // puts back the platform it replaced
+    FakePlatform(const FakePlatform&) = delete;
+    FakePlatform& operator=(const FakePlatform&) = delete;
 
     void Sleep(DWORD milliseconds) override;
     int PlatformBox(HWND owner, const char* text, const char* caption, UINT type,
@@ -153,6 +155,7 @@ private:
     void Note(const std::string& event);
     std::optional<ProgramScript> ScriptOf(const std::string& commandLine) const;
 
+    seams::Platform* replaced_ = nullptr;
     mutable std::mutex mutex_;
     std::vector<DWORD> sleeps_;
     std::vector<RecordedBox> boxes_;
