@@ -5,8 +5,8 @@
 // Protocol:
 // - Record: appends its whole command line (GetCommandLineA, bytes unchanged) and a line feed
 //   to the file named by the environment variable OVELIN_FAKE_RECORD, or, when that is not
-//   set, to "fake_calls.txt" beside its own .exe. One write per run, so runs of several copies
-//   at once never mix within a line.
+//   set, to "fake_calls.txt" beside its own .exe. One write per run, made while holding the
+//   mutex "OvelinFakeRecordAppend", so copies running at once each leave their whole line.
 // - Exit code: the decimal number (may be negative) in the file beside the .exe named like it
 //   with ".exit" in place of ".exe" (AcroRd32.exit for AcroRd32.exe); else the environment
 //   variable OVELIN_FAKE_EXIT; else 0.
@@ -17,6 +17,8 @@
 
 #include <cstdlib>
 #include <string>
+
+#include "common/scoped_handles.h"
 
 static std::string OwnPath()
 {
@@ -41,23 +43,44 @@ static std::string WithoutExtension(const std::string& path)
     return path.substr(0, dot);
 }
 
-static std::string Folder(const std::string& path)
+static std::string FolderOf(const std::string& path)
 {
     size_t slash = path.find_last_of("\\/");
     return slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
 }
 
+// Under Wine an append (FILE_APPEND_DATA) is not one step: two processes appending at once can
+// write at the same offset, and one line is lost or mixed into the other. The copies therefore
+// take turns, each holding this mutex for its one append.
+class RecordTurn {
+public:
+    RecordTurn() : mutex_(CreateMutexA(nullptr, FALSE, "OvelinFakeRecordAppend"))
+    {
+        if (mutex_.IsValid()) WaitForSingleObject(mutex_.Get(), INFINITE);
+    }
+    ~RecordTurn()
+    {
+        if (mutex_.IsValid()) ReleaseMutex(mutex_.Get());
+    }
+    RecordTurn(const RecordTurn&) = delete;
+    RecordTurn& operator=(const RecordTurn&) = delete;
+
+private:
+    ScopedHandle mutex_;
+};
+
 static void AppendRecord(const std::string& recordPath, const std::string& line)
 {
-    // Another copy may hold the file for a moment; retry briefly.
-    for (int attempt = 0; attempt < 200; ++attempt) {
-        HANDLE file = CreateFileA(recordPath.c_str(), FILE_APPEND_DATA,
-                                  FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, OPEN_ALWAYS,
-                                  FILE_ATTRIBUTE_NORMAL, nullptr);
-        if (file != INVALID_HANDLE_VALUE) {
+    RecordTurn turn;
+    // A reader (the test) may hold the file for a moment; retry for a while.
+    for (int attempt = 0; attempt < 2000; ++attempt) {
+        ScopedHandle file(CreateFileA(recordPath.c_str(), FILE_APPEND_DATA,
+                                      FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, OPEN_ALWAYS,
+                                      FILE_ATTRIBUTE_NORMAL, nullptr));
+        if (file.IsValid()) {
             DWORD written = 0;
-            WriteFile(file, line.data(), static_cast<DWORD>(line.size()), &written, nullptr);
-            CloseHandle(file);
+            WriteFile(file.Get(), line.data(), static_cast<DWORD>(line.size()), &written,
+                      nullptr);
             return;
         }
         Sleep(10);
@@ -85,7 +108,7 @@ int main()
 {
     const std::string ownPath = OwnPath();
     std::string recordPath = Environment("OVELIN_FAKE_RECORD");
-    if (recordPath.empty()) recordPath = Folder(ownPath) + "fake_calls.txt";
+    if (recordPath.empty()) recordPath = FolderOf(ownPath) + "fake_calls.txt";
     AppendRecord(recordPath, std::string(GetCommandLineA()) + "\n");
 
     std::string delay = Environment("OVELIN_FAKE_DELAY_MS");
