@@ -3,6 +3,7 @@
 #include <windows.h>
 #include <shlobj.h>
 
+#include <algorithm>
 #include <string>
 
 #include "common/settings_schema.h"
@@ -190,4 +191,45 @@ TEST_F(DailyLogTest, AnOpenFailureShowsTheSystemTextAndThePath)
     EXPECT_EQ('\n', systemText.back());
     EXPECT_EQ(systemText + "ログファイルオープンエラー : " + DailyLogPath(kDate), boxes[0].text);
     EXPECT_EQ("オヴェリン", boxes[0].caption);
+}
+
+TEST_F(DailyLogTest, WatchThreadsLoggingAtOnceLoseNoLine)
+{
+    // Under Wine an append is not one step: two threads appending at once can write at the
+    // same offset, and one line would overwrite the other.
+    constexpr int kThreads = 4;
+    constexpr int kLines = 400;
+    struct Writer {
+        int number;
+        static DWORD WINAPI Run(void* parameter)
+        {
+            const int number = static_cast<Writer*>(parameter)->number;
+            for (int line = 0; line < kLines; ++line) {
+                const std::string name = "t" + std::to_string(number) + "-" + std::to_string(line);
+                WriteLog("C:\\w", name.c_str(), "P", "msg", 0, 0);
+            }
+            return 0;
+        }
+    } writers[kThreads];
+    HANDLE threads[kThreads];
+    for (int i = 0; i < kThreads; ++i) {
+        writers[i].number = i;
+        threads[i] = CreateThread(nullptr, 0, Writer::Run, &writers[i], 0, nullptr);
+        ASSERT_TRUE(threads[i] != nullptr);
+    }
+    EXPECT_EQ(WAIT_OBJECT_0, WaitForMultipleObjects(kThreads, threads, TRUE, 60000));
+    for (HANDLE thread : threads) CloseHandle(thread);
+
+    auto lines = LogLines();
+    EXPECT_EQ(static_cast<size_t>(kThreads * kLines), lines.size());
+    std::string missing;
+    for (int number = 0; number < kThreads; ++number)
+        for (int line = 0; line < kLines; ++line) {
+            const std::string expected = std::string(kStamp) + " \"OK\", \"P\", msg, \"C:\\w\\t" +
+                                         std::to_string(number) + "-" + std::to_string(line) +
+                                         "\", 0 Bytes\n";
+            if (std::count(lines.begin(), lines.end(), expected) != 1)
+                missing += " t" + std::to_string(number) + "-" + std::to_string(line);
+        }
+    EXPECT_EQ("", missing);
 }

@@ -1,7 +1,8 @@
 // The log keeps nothing between lines: each call reads the switch, makes sure the folders
 // exist, opens the day's file for appending, writes the whole line with one write and closes
 // it. One write to a file opened with append-only access lands whole at the end, so lines of
-// the twelve watch threads never interleave inside a line.
+// the twelve watch threads never interleave inside a line. Under Wine two such writes at once
+// can land at the same offset, one line over the other, so the threads take turns to write.
 #include "tray/engine/daily_log.h"
 
 #include <windows.h>
@@ -11,6 +12,7 @@
 
 #include <cstdarg>
 #include <cstdio>
+#include <mutex>
 #include <string>
 
 #include "common/bounded_text.h"
@@ -130,6 +132,18 @@ void ShowFileError(DWORD error, const char* what, const std::string& path)
     ShowBox(text.c_str(), kTrayCaption, MB_OK);
 }
 
+std::mutex g_writeTurn;
+
+// Appends `line` to the open file in this thread's turn; ERROR_SUCCESS, or the failure's code.
+DWORD AppendLine(HANDLE file, const std::string& line)
+{
+    std::lock_guard<std::mutex> turn(g_writeTurn);
+    DWORD written = 0;
+    if (WriteFile(file, line.data(), static_cast<DWORD>(line.size()), &written, nullptr))
+        return ERROR_SUCCESS;
+    return GetLastError();
+}
+
 }  // namespace
 
 int WriteLog(const char* folderPath, const char* fileName, const char* printer,
@@ -166,9 +180,9 @@ int WriteLog(const char* folderPath, const char* fileName, const char* printer,
         ShowFileError(error, "ログファイルオープンエラー : ", logFile);
         return 1;
     }
-    DWORD written = 0;
-    if (!WriteFile(file.Get(), line.data(), static_cast<DWORD>(line.size()), &written, nullptr))
-        ShowFileError(GetLastError(), "ログファイル書き込みエラー : ", logFile);
+    const DWORD writeError = AppendLine(file.Get(), line);
+    if (writeError != ERROR_SUCCESS)
+        ShowFileError(writeError, "ログファイル書き込みエラー : ", logFile);
     return 1;
 }
 
