@@ -21,9 +21,8 @@ constexpr DWORD kFinal = 5000;
 
 class DispositionTest : public EngineTest {
 protected:
-    void SetUp() override
+    void PrepareCase() override
     {
-        EngineTest::SetUp();
         CreateDirectoryA(File("印刷済み").c_str(), nullptr);
         CreateDirectoryA(File("Error").c_str(), nullptr);
     }
@@ -102,6 +101,7 @@ TEST_F(DispositionTest, EachActionAndTheErrorMove)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.name) + " " + c.action);
+        NextCase();
         SleepHookPlatform platform;
         ASSERT_TRUE(WriteFileBytes(File(c.name), "content"));
         for (const char* existing : c.existing) ASSERT_TRUE(WriteFileBytes(File(existing), "old"));
@@ -128,9 +128,6 @@ TEST_F(DispositionTest, EachActionAndTheErrorMove)
             EXPECT_EQ("印刷済みファイルの処置が不明", platform.Boxes()[0].text);
             EXPECT_EQ(static_cast<UINT>(MB_OK), platform.Boxes()[0].type);
         }
-        RemoveTree(folder_.path());
-        CreateDirectoryA(folder_.path().c_str(), nullptr);
-        SetUp();
     }
 }
 
@@ -163,7 +160,7 @@ TEST_F(DispositionTest, ALockedFileIsTriedAgainEvery15SecondsUpTo21Tries)
     settings_.Set("印刷済みファイル", "Debug", "1");
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.action) + " " + std::to_string(c.releaseAtPause));
-        SetUp();
+        NextCase();
         SleepHookPlatform platform;
         ASSERT_TRUE(WriteFileBytes(File("a.txt"), "content"));
         // Shared for reading only: moves and deletes fail with a sharing violation.
@@ -201,10 +198,6 @@ TEST_F(DispositionTest, ALockedFileIsTriedAgainEvery15SecondsUpTo21Tries)
         if (c.codes.size() == 2) {  // the give-up line names the file without its extension
             EXPECT_NE(std::string::npos, lines[pauses].find("\\a\", 7 Bytes, error = 32\n"));
         }
-        RemoveTree(folder_.path());
-        CreateDirectoryA(folder_.path().c_str(), nullptr);
-        CreateDirectoryA(File("印刷済み").c_str(), nullptr);
-        CreateDirectoryA(File("Error").c_str(), nullptr);
     }
 }
 
@@ -222,7 +215,7 @@ TEST_F(DispositionTest, OnlyTheMoveIntoThePrintedFolderGivesUpAtOnceOnOtherFailu
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.action);
-        SetUp();
+        NextCase();
         SleepHookPlatform platform;
         ASSERT_TRUE(WriteFileBytes(File("a.txt"), "content"));
         CreateDirectoryA(File("印刷済み\\20261213").c_str(), nullptr);
@@ -236,8 +229,6 @@ TEST_F(DispositionTest, OnlyTheMoveIntoThePrintedFolderGivesUpAtOnceOnOtherFailu
         EXPECT_EQ(FinalLine(c.action, File("a"), 7, 5), lines[0]);
         EXPECT_EQ(FinalLine(c.action, File("a.txt"), 7, 5), lines[1]);
         EXPECT_TRUE(FileExists(File("a.txt")));
-        RemoveTree(File("印刷済み"));
-        CreateDirectoryA(File("印刷済み").c_str(), nullptr);
     }
 }
 
@@ -257,7 +248,7 @@ TEST_F(DispositionTest, ATargetBeyondThePathLimitGivesUpAtOnce)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.action);
-        SetUp();
+        NextCase();
         SleepHookPlatform platform;
         ASSERT_TRUE(WriteFileBytes(File(name), "content"));
         DispositionOutcome outcome = Dispose(name, 0, c.action);

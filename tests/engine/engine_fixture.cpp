@@ -51,10 +51,18 @@ void EngineTest::SetUp()
 {
     // The back-ends start the fake outside programs for real.
     platform_.StartRealProcesses(true);
+    NextCase();
+}
+
+void EngineTest::NextCase()
+{
     SetFileAttributesA(DailyLogPath(kDate).c_str(), FILE_ATTRIBUTE_NORMAL);
     DeleteFileA(DailyLogPath(kDate).c_str());
     ForgetAllPrintedFiles();
     settings_.Set(schema::printed::kSection, schema::printed::kLog, "1");
+    RemoveTree(folder_.path());
+    CreateDirectoryA(folder_.path().c_str(), nullptr);
+    PrepareCase();
 }
 
 void EngineTest::TearDown()

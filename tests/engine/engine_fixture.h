@@ -36,6 +36,13 @@ protected:
     void SetUp() override;
     void TearDown() override;
 
+    // Starts a case as the test started: the day's log and the printed-file memory
+    // forgotten, logging on, the watched folder empty, then PrepareCase(). A table test calls
+    // it before each case.
+    void NextCase();
+    // What a fixture sets up for every case, after the reset; nothing here.
+    virtual void PrepareCase() {}
+
     // Writes [監視フォルダー] and [プリンター] for `folderNumber` and the program keys.
     void ConfigureFolder(int folderNumber, const std::string& folder);
     std::vector<std::string> LogLines() const { return ReadLogLines(kDate); }

@@ -25,9 +25,8 @@ namespace {
 // which records every start in a file.
 class PipelineTest : public EngineTest {
 protected:
-    void SetUp() override
+    void PrepareCase() override
     {
-        EngineTest::SetUp();
         ConfigureFolder(0, folder_.path());
         settings_.Set("プリンター", "DefaultPrinter", Printer().c_str());
         settings_.Set("印刷済みファイル", "todo", "フォルダーに移動");
@@ -36,6 +35,7 @@ protected:
         commandFile_ = path;
         DeleteFileA(commandFile_.c_str());
         record_ = records_.File("calls.txt");
+        DeleteFileA(record_.c_str());
         SetEnvironmentVariableA("OVELIN_FAKE_RECORD", record_.c_str());
         SetDefaultPrinterA(Printer().c_str());
     }
@@ -74,11 +74,6 @@ protected:
         for (const auto& box : platform_.Boxes()) count += box.caption == caption;
         return count;
     }
-    void ResetFolder()
-    {
-        RemoveTree(folder_.path());
-        CreateDirectoryA(folder_.path().c_str(), nullptr);
-    }
 
     TempFolder records_;
     std::string record_;
@@ -114,8 +109,8 @@ TEST_F(PipelineTest, TheSystemsOwnReasonsForNotPrinting)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        SetUp();
-        FakePlatform platform;
+        NextCase();
+        FakePlatform platform;  // a fresh record of sleeps and boxes
         platform.StartRealProcesses(true);
         ASSERT_TRUE(WriteFileBytes(File(c.name), c.content));
         EXPECT_EQ(1, Process(c.name));
@@ -132,7 +127,6 @@ TEST_F(PipelineTest, TheSystemsOwnReasonsForNotPrinting)
         EXPECT_EQ(c.paused ? std::vector<DWORD>{5000} : std::vector<DWORD>{}, platform.Sleeps());
         EXPECT_TRUE(platform.Boxes().empty());
         EXPECT_EQ(0u, Prints());
-        ResetFolder();
     }
 }
 
@@ -161,10 +155,6 @@ TEST_F(PipelineTest, PdfOnlyModeLeavesOfficeAndImageFilesAndRefusesTheRest)
 
 TEST_F(PipelineTest, TheDefaultPrinterIsChangedOnlyAroundPrintsOnIt)
 {
-    // The recorded default cannot be put back, so every change shows the E006 box and leaves
-    // the folder's printer as the default.
-    settings_.Set("プリンター", "DefaultPrinter", "NoSuchPrinter");
-    settings_.Set("プリンター", "name", RawPrinterB().c_str());
     struct Case {
         const char* name;
         const char* imageProgram;
@@ -182,7 +172,11 @@ TEST_F(PipelineTest, TheDefaultPrinterIsChangedOnlyAroundPrintsOnIt)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.name) + " " + c.imageProgram);
-        SetDefaultPrinterA(Printer().c_str());
+        NextCase();
+        // The recorded default cannot be put back, so every change shows the E006 box and
+        // leaves the folder's printer as the default.
+        settings_.Set("プリンター", "DefaultPrinter", "NoSuchPrinter");
+        settings_.Set("プリンター", "name", RawPrinterB().c_str());
         settings_.Set("Image印刷Prog", "path", c.imageProgram);
         settings_.Set("PDF印刷Prog", "PDFOnly", c.pdfOnly);
         ASSERT_TRUE(WriteFileBytes(File(c.name), "x"));
@@ -192,7 +186,6 @@ TEST_F(PipelineTest, TheDefaultPrinterIsChangedOnlyAroundPrintsOnIt)
         EXPECT_EQ(c.changed ? RawPrinterB() : Printer(), DefaultPrinterName());
         EXPECT_EQ(c.changed, result > 1);
         EXPECT_EQ(c.changed, FileExists(File(c.name)));  // not disposed of after E006
-        ResetFolder();
     }
     EXPECT_EQ(0u, BoxesCaptioned("オヴェリン - E004"));
 }
@@ -255,6 +248,7 @@ TEST_F(PipelineTest, TheResultMailFollowsTheSwitches)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.sendMail) + c.errOnly + c.name);
+        NextCase();
         settings_.Set("メール", "SendMail", c.sendMail);
         settings_.Set("メール", "ErrOnly", c.errOnly);
         settings_.Set("メール", "Body1", nullptr);
@@ -269,7 +263,6 @@ TEST_F(PipelineTest, TheResultMailFollowsTheSwitches)
             std::string lowered = std::string(c.name) == "R.PDF" ? "R.pdf" : c.name;
             EXPECT_EQ("ファイル名 : " + lowered, settings_.Get("メール", "Body3"));
         }
-        ResetFolder();
     }
 }
 
@@ -316,12 +309,10 @@ TEST_F(PipelineTest, APrintedFileIsNeverPrintedTwice)
          },
          [&] { settings_.Set("プリンター", "DefaultPrinter", Printer().c_str()); }},
     };
-    SetCommand(".txt", "UserTool.exe %file");
     for (const auto& c : cases) {
         SCOPED_TRACE(c.why);
-        SetUp();
+        NextCase();
         SetCommand(".txt", "UserTool.exe %file");
-        ResetFolder();
         CreateDirectoryA(File("印刷済み").c_str(), nullptr);
         ASSERT_TRUE(WriteFileBytes(File("doc.txt"), "version 1"));
         c.block();
@@ -342,8 +333,6 @@ TEST_F(PipelineTest, APrintedFileIsNeverPrintedTwice)
         ASSERT_TRUE(WriteFileBytes(File("doc.txt"), "version 2, longer"));
         Process("doc.txt");
         EXPECT_EQ(2u, Prints());
-        DeleteFileA(record_.c_str());
-        SetDefaultPrinterA(Printer().c_str());
     }
 }
 
@@ -419,13 +408,14 @@ TEST_F(PipelineTest, FilesOfTwoGibibytesAndMoreAreMeasuredWhole)
 {
     // Read as 32 bits, 3 GiB was negative and 4 GiB empty: the PDF waited for readability
     // until its time-out and went to Error.
-    settings_.Set("PDF印刷Prog", "path", (TestProgramFolder() + "OtherPdf.exe").c_str());
     struct Case {
         long long size;
         const char* sizeText;
     } cases[] = {{3LL << 30, "3221225472"}, {4LL << 30, "4294967296"}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.sizeText);
+        NextCase();
+        settings_.Set("PDF印刷Prog", "path", (TestProgramFolder() + "OtherPdf.exe").c_str());
         ASSERT_TRUE(MakeSparseFile(File("big.pdf"), c.size));
         EXPECT_EQ(c.size, GetReadableFileSize(File("big.pdf").c_str()));
         EXPECT_EQ(1, Process("big.pdf", false));
@@ -440,9 +430,6 @@ TEST_F(PipelineTest, FilesOfTwoGibibytesAndMoreAreMeasuredWhole)
                       stamp + " \"OK\", \"" + Printer() + "\", フォルダーに移動, \"" +
                           File("big.pdf") + "\", " + c.sizeText + " Bytes\n"}),
                   LogLines());
-        ResetFolder();
-        DeleteFileA(record_.c_str());
-        DeleteFileA(DailyLogPath(kDate).c_str());
     }
 }
 
@@ -503,7 +490,9 @@ TEST_F(PipelineTest, AUserCommandThroughCmdIsNotRunForAPathHoldingPercent)
     ASSERT_TRUE(WriteFileBytes(File(name), "text"));
 
     EXPECT_EQ(1, Process(name));
-    ::Sleep(500);  // a program that cmd might have started has written its line by now
+    // Nothing was started, so nothing can record a print later.
+    EXPECT_TRUE(platform_.Started().empty());
+    EXPECT_TRUE(platform_.ShellRuns().empty());
     EXPECT_EQ(0u, Prints()) << ReadFileBytes(record_);
     EXPECT_TRUE(FileExists(File("Error\\" + name)));
     const std::string stamp = kStamp;

@@ -20,9 +20,8 @@ namespace {
 
 class WatchLoopTest : public EngineTest {
 protected:
-    void SetUp() override
+    void PrepareCase() override
     {
-        EngineTest::SetUp();
         settings_.Set("印刷済みファイル", "Debug", "1");
         settings_.Set("プリンター", "DefaultPrinter", Printer().c_str());
     }
@@ -316,15 +315,14 @@ TEST_F(WatchLoopTest, ChangeRecordsDecideOnlyDebugLines)
          {" \"NG!\", \"P\", E001, \"C:\\w\\" + Repeat("報", 129) + "\", 259 Bytes, error = 80\n"}},
     };
     for (const auto& c : cases) {
-        EngineTest::SetUp();
-        settings_.Set("印刷済みファイル", "Debug", "1");
+        NextCase();
         auto records = Records(c.records);
         WalkChangeRecords(records.data(), static_cast<DWORD>(records.size() * 4), "C:\\w", "P");
         std::vector<std::string> expected;
         for (const auto& line : c.lines) expected.push_back(kStamp + line);
         EXPECT_EQ(expected, LogLines()) << c.lines.size();
     }
-    EngineTest::SetUp();
+    NextCase();
     EXPECT_TRUE(platform_.Boxes().empty());
     WalkChangeRecords(nullptr, 0, "C:\\w", "P");
     EXPECT_TRUE(LogLines().empty());
