@@ -1,5 +1,7 @@
 // The watch threads for real: thread procedures started on threads of their own, real folders
 // changed from another process, the processing mutex and the settings windows found by title.
+// The test's thread owns those windows, and a watch thread sends to one of them after every
+// scan, so every wait of the test handles its messages (tests/support/message_wait.h).
 #include <gtest/gtest.h>
 
 #include <windows.h>
@@ -13,6 +15,7 @@
 #include "common/system_text.h"
 #include "common/window_messages.h"
 #include "tests/engine/engine_fixture.h"
+#include "tests/support/desktop.h"
 #include "tray/engine/watch_loop.h"
 #include "tray/engine/watch_thread.h"
 
@@ -51,19 +54,6 @@ private:
     HWND window_;
 };
 
-// Pumps this thread's messages until `done` holds or `milliseconds` have passed.
-template <typename Condition> bool PumpUntil(Condition done, DWORD milliseconds)
-{
-    DWORD start = GetTickCount();
-    for (;;) {
-        MSG message;
-        while (PeekMessageA(&message, nullptr, 0, 0, PM_REMOVE)) DispatchMessageA(&message);
-        if (done()) return true;
-        if (GetTickCount() - start > milliseconds) return false;
-        ::Sleep(10);
-    }
-}
-
 // A folder of a fixed name in the prefix's temp folder, emptied when the test starts.
 class WatchedFolder {
 public:
@@ -82,20 +72,13 @@ private:
     std::string path_;
 };
 
-// Copies `source` to `target` with another process, as a user or a program would.
+// Copies `source` to `target` with another process, as a user or a program would; true when
+// the copy has ended and the target is there.
 bool CopyFromOutside(const std::string& source, const std::string& target)
 {
-    std::string commandLine = "cmd.exe /c copy /y \"" + source + "\" \"" + target + "\"";
-    STARTUPINFOA startup = {};
-    startup.cb = sizeof startup;
-    PROCESS_INFORMATION process = {};
-    if (!CreateProcessA(nullptr, &commandLine[0], nullptr, nullptr, FALSE, CREATE_NO_WINDOW,
-                        nullptr, nullptr, &startup, &process))
-        return false;
-    WaitForSingleObject(process.hProcess, 30000);
-    CloseHandle(process.hThread);
-    CloseHandle(process.hProcess);
-    return FileExists(target);
+    Program copy;
+    return copy.Start("cmd.exe /c copy /y \"" + source + "\" \"" + target + "\" >NUL", "") &&
+           copy.WaitForExit(30000) && FileExists(target);
 }
 
 HANDLE StartWatchThread(int folderNumber, void* application)
@@ -105,10 +88,14 @@ HANDLE StartWatchThread(int folderNumber, void* application)
                         application, 0, nullptr);
 }
 
-bool HasLine(const std::vector<std::string>& lines, const std::string& part)
+// Whether a line of `lines` holds `part` and names something in `folder`.
+bool HasLine(const std::vector<std::string>& lines, const std::string& part,
+             const std::string& folder)
 {
     for (const auto& line : lines)
-        if (line.find(part) != std::string::npos) return true;
+        if (line.find(part) != std::string::npos &&
+            line.find("\"" + folder + "\\") != std::string::npos)
+            return true;
     return false;
 }
 
@@ -143,8 +130,6 @@ TEST_F(WatchThreadTest, TwoFoldersAreWatchedAndTheirFilesProcessedOneAtATime)
 {
     // The threads never end (nor do they in the program): they stay blocked in their waits
     // until the process ends, so their folders are kept too and cleaned at the next run.
-    FakePlatform platform;
-    platform.StartRealProcesses(true);
     WatchedFolder first("ovelin_watch_0");
     WatchedFolder second("ovelin_watch_1");
     TempFolder staging;
@@ -175,7 +160,8 @@ TEST_F(WatchThreadTest, TwoFoldersAreWatchedAndTheirFilesProcessedOneAtATime)
         CloseHandle(thread);
     }
 
-    ASSERT_TRUE(PumpUntil([&] { return HasLine(LogLines(), "読み取り不可なので待機する"); }, 10000));
+    const char kWaiting[] = "読み取り不可なので待機する";
+    ASSERT_TRUE(WaitUntil([&] { return HasLine(LogLines(), kWaiting, first.path()); }, 10000));
     for (const char* name : {"a.TMP", "skip.db", "~$lock.docx"})
         ASSERT_TRUE(WriteFileBytes(staging.File(name), "data"));
     ASSERT_TRUE(WriteFileBytes(staging.File("empty.txt"), ""));
@@ -185,21 +171,23 @@ TEST_F(WatchThreadTest, TwoFoldersAreWatchedAndTheirFilesProcessedOneAtATime)
     ASSERT_TRUE(CopyFromOutside(staging.File("~$lock.docx"), second.File("~$lock.docx")));
     ASSERT_TRUE(CopyFromOutside(staging.File("x.lnk"), second.File("x.lnk")));
     ASSERT_TRUE(CopyFromOutside(staging.File("empty.txt"), second.File("empty.txt")));
-    PumpUntil([] { return false; }, 300);
-    EXPECT_EQ(0, g_printedMessages[0] + g_printedMessages[1]);  // all wait for the mutex
+    // The second folder's thread has met its first file too: both wait for the mutex, and
+    // nothing has been processed.
+    ASSERT_TRUE(WaitUntil([&] { return HasLine(LogLines(), kWaiting, second.path()); }, 10000));
+    EXPECT_EQ(0, g_printedMessages[0] + g_printedMessages[1]);
     ReleaseMutex(held);
     CloseHandle(held);
 
-    EXPECT_TRUE(PumpUntil(
+    // Done in well under a second; the bound leaves room for a loaded machine.
+    EXPECT_TRUE(WaitUntil(
         [&] {
             return FileExists(first.File("Error\\pre.lnk")) && FileExists(first.File("Error\\a.TMP")) &&
                    FileExists(second.File("Error\\x.lnk")) &&
                    FileExists(second.File("Error\\empty.txt")) && g_printedMessages[0] == 2 &&
                    g_printedMessages[1] == 2;
         },
-        // Usually done within a second; twice the four files took just over 20 s here.
-        60000));
-    PumpUntil([] { return false; }, 500);
+        10000));
+    // The four files have left the watched folders, so no later scan can take one again.
     EXPECT_EQ(2, g_printedMessages[0]);
     EXPECT_EQ(2, g_printedMessages[1]);
     EXPECT_GE(g_closeRequests, 2);

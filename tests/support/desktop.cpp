@@ -2,16 +2,6 @@
 
 #include <cstring>
 
-bool WaitUntil(const std::function<bool()>& done, DWORD timeoutMs)
-{
-    DWORD start = GetTickCount();
-    for (;;) {
-        if (done()) return true;
-        if (GetTickCount() - start >= timeoutMs) return false;
-        Sleep(50);
-    }
-}
-
 namespace {
 struct BoxSearch {
     const char* caption;
@@ -88,7 +78,7 @@ void Program::Stop()
 {
     if (Running()) {
         TerminateProcess(info_.hProcess, 1);
-        WaitForSingleObject(info_.hProcess, 5000);
+        WaitForHandle(info_.hProcess, 5000);
     }
     if (info_.hProcess) CloseHandle(info_.hProcess);
     if (info_.hThread) CloseHandle(info_.hThread);
@@ -106,7 +96,7 @@ bool Program::Start(const std::string& commandLine, const std::string& folder)
 
 bool Program::WaitForExit(DWORD timeoutMs)
 {
-    return WaitForSingleObject(info_.hProcess, timeoutMs) == WAIT_OBJECT_0;
+    return WaitForHandle(info_.hProcess, timeoutMs);
 }
 
 bool Program::Running() const

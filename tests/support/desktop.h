@@ -1,14 +1,12 @@
 // What a user does on the desktop during an end-to-end test or a benchmark: look for windows
 // and message boxes by their titles, read a box's text and press its buttons; start and stop
-// programs.
+// programs. Every wait handles the waiting thread's messages (message_wait.h).
 #pragma once
 #include <windows.h>
 
-#include <functional>
 #include <string>
 
-// Polls `done` every 50 ms until it is true or `timeoutMs` has passed.
-bool WaitUntil(const std::function<bool()>& done, DWORD timeoutMs);
+#include "tests/support/message_wait.h"
 
 // A visible top-level message box (dialog class) of any process with this caption, or null;
 // `except` is a dialog window of the same caption that is not the box looked for.
