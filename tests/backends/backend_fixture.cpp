@@ -1,12 +1,16 @@
 #include "tests/backends/backend_fixture.h"
 
 #include <windows.h>
+#include <tlhelp32.h>
 
 #include <algorithm>
+#include <set>
 #include <sstream>
 
+#include "common/scoped_handles.h"
 #include "common/settings_file.h"
 #include "common/settings_schema.h"
+#include "common/sjis_text.h"
 #include "tests/support/desktop.h"
 #include "tests/support/test_machine.h"
 #include "common/window_messages.h"
@@ -26,6 +30,39 @@ std::vector<std::string> SplitLines(const std::string& text)
     std::string line;
     while (std::getline(in, line)) lines.push_back(line);
     return lines;
+}
+
+// The names of the fake's copies beside the test (every program there but the test itself),
+// and cmd.exe, which runs the batch files that start them.
+std::set<std::string> OutsideProgramNames()
+{
+    char self[MAX_PATH] = "";
+    GetModuleFileNameA(nullptr, self, MAX_PATH);
+    std::set<std::string> names{"cmd.exe"};
+    WIN32_FIND_DATAA found;
+    ScopedFind listing(FindFirstFileA((TestProgramFolder() + "*.exe").c_str(), &found));
+    if (!listing.IsValid()) return names;
+    do {
+        names.insert(LowerAsciiLetters(found.cFileName));
+    } while (FindNextFileA(listing.Get(), &found));
+    names.erase(LowerAsciiLetters(FileNamePart(self)));
+    return names;
+}
+
+// Whether one of them runs. A program started asynchronously (a shell verb's program, or the
+// reader that adobe.bat starts with "start") may still record after the back-end returned;
+// once none runs, the record is complete.
+bool AnOutsideProgramRuns()
+{
+    static const std::set<std::string> names = OutsideProgramNames();
+    ScopedHandle snapshot(CreateToolhelp32Snapshot(TH32CS_SNAPPROCESS, 0));
+    if (!snapshot.IsValid()) return false;
+    PROCESSENTRY32 entry{};
+    entry.dwSize = sizeof entry;
+    for (BOOL more = Process32First(snapshot.Get(), &entry); more;
+         more = Process32Next(snapshot.Get(), &entry))
+        if (names.count(LowerAsciiLetters(entry.szExeFile))) return true;
+    return false;
 }
 
 }  // namespace
@@ -100,11 +137,7 @@ std::vector<std::string> BackendTest::Calls() const
 
 std::vector<std::string> BackendTest::WaitForCalls(size_t count, DWORD milliseconds) const
 {
-    for (DWORD waited = 0; waited < milliseconds; waited += 50) {
-        if (Calls().size() >= count) break;
-        ::Sleep(50);
-    }
-    ::Sleep(100);  // let a late writer finish
+    WaitUntil([&] { return Calls().size() >= count && !AnOutsideProgramRuns(); }, milliseconds);
     return Calls();
 }
 

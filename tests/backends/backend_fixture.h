@@ -39,7 +39,8 @@ protected:
 
     // Every started fake program's command line, in the order recorded.
     std::vector<std::string> Calls() const;
-    // Waits up to `milliseconds` until at least `count` calls are recorded.
+    // Waits up to `milliseconds` until at least `count` calls are recorded and no fake (nor a
+    // cmd.exe that could start one) runs any more; every call recorded then.
     std::vector<std::string> WaitForCalls(size_t count, DWORD milliseconds = 10000) const;
 
     // The exit code of every fake started from now on.

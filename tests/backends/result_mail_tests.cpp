@@ -230,7 +230,8 @@ TEST_F(ResultMailTest, LauncherThatCannotBeWrittenSendsNothing)
     EXPECT_EQ(boxes[1].language, 0);
     EXPECT_TRUE(FileExists(SettingsFolder() + "mail.ps1"));
     EXPECT_TRUE(platform_.Sleeps().empty());
-    ::Sleep(300);
+    // The launcher was never opened, so nothing can record a call later.
+    EXPECT_TRUE(platform_.ShellRuns().empty());
     EXPECT_TRUE(Calls().empty());
 }
 

@@ -72,7 +72,8 @@ private:
 static void AppendRecord(const std::string& recordPath, const std::string& line)
 {
     RecordTurn turn;
-    // A reader (the test) may hold the file for a moment; retry for a while.
+    // A reader (the test) may hold the file for a moment; a record whose folder has gone (a
+    // copy that outlived its test) is given up at once.
     for (int attempt = 0; attempt < 2000; ++attempt) {
         ScopedHandle file(CreateFileA(recordPath.c_str(), FILE_APPEND_DATA,
                                       FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, OPEN_ALWAYS,
@@ -83,6 +84,7 @@ static void AppendRecord(const std::string& recordPath, const std::string& line)
                       nullptr);
             return;
         }
+        if (GetLastError() != ERROR_SHARING_VIOLATION) return;
         Sleep(10);
     }
 }
