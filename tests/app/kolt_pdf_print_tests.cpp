@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "tests/support/desktop.h"
+#include "tests/support/sample_pdf.h"
 #include "tests/support/temp_folder.h"
 #include "tools/kolt_pdf_print/tool_options.h"
 
@@ -72,36 +73,6 @@ TEST(PdfToolCommandLine, ReadsTheOptionsTheCallersPass)
     }
 }
 
-// A one-page PDF that shows `text`, with a correct cross-reference table.
-std::string MakePdf(const std::string& text)
-{
-    std::string stream = "BT /F1 24 Tf 72 700 Td (" + text + ") Tj ET";
-    std::vector<std::string> objects = {
-        "<</Type/Catalog/Pages 2 0 R>>",
-        "<</Type/Pages/Kids[3 0 R]/Count 1>>",
-        "<</Type/Page/Parent 2 0 R/MediaBox[0 0 595 842]/Contents 4 0 R"
-        "/Resources<</Font<</F1 5 0 R>>>>>>",
-        "<</Length " + std::to_string(stream.size()) + ">>stream\n" + stream + "\nendstream",
-        "<</Type/Font/Subtype/Type1/BaseFont/Helvetica>>",
-    };
-    std::string pdf = "%PDF-1.4\n";
-    std::vector<size_t> offsets;
-    for (size_t i = 0; i < objects.size(); ++i) {
-        offsets.push_back(pdf.size());
-        pdf += std::to_string(i + 1) + " 0 obj\n" + objects[i] + "\nendobj\n";
-    }
-    size_t xref = pdf.size();
-    pdf += "xref\n0 " + std::to_string(objects.size() + 1) + "\n0000000000 65535 f \n";
-    for (size_t offset : offsets) {
-        char line[24];
-        snprintf(line, sizeof line, "%010zu 00000 n \n", offset);
-        pdf += line;
-    }
-    pdf += "trailer\n<</Size " + std::to_string(objects.size() + 1) + "/Root 1 0 R>>\nstartxref\n" +
-           std::to_string(xref) + "\n%%EOF\n";
-    return pdf;
-}
-
 class PdfToolTest : public ::testing::Test {
 protected:
     // Runs the tool with `arguments` and returns its exit code (-1 when it did not end).
@@ -119,29 +90,17 @@ protected:
     std::string rawPrinter_ = Environment("OVELIN_RAW_PRINTER_A");
 };
 
-// The text of cups-pdf's output whose name begins with `stem` (in ~/PDF of the user the
-// tests run as), read with pdftotext; empty while there is none.
-std::string CupsPdfOutputText(const std::string& stem)
-{
-    const std::string text = "/tmp/ovelin-app-kolt.txt";
-    ::DeleteFileA("Z:\\tmp\\ovelin-app-kolt.txt");
-    // The exit code of a Unix program started through Wine is not reliable: the file tells.
-    RunUnixShell("pdftotext $(ls $(getent passwd $(id -u) | cut -d: -f6)/PDF/" + stem +
-                 "* | head -n1) " + text);
-    return ReadFileBytes("Z:\\tmp\\ovelin-app-kolt.txt");
-}
-
 TEST_F(PdfToolTest, PrintsAPdfOnTheCupsPdfQueue)
 {
-    std::string stem = "kolt_" + std::to_string(::GetTickCount());
-    std::string pdf = folder_.File(stem + ".pdf");
-    ASSERT_TRUE(WriteFileBytes(pdf, MakePdf("Hello from the PDF tool")));
+    // The tool names the job after the file, and cups-pdf its output after the job.
+    const std::string name = OwnDocumentName("kolt", ".pdf");
+    const std::string pdf = folder_.File(name);
+    ASSERT_TRUE(WriteFileBytes(pdf, MinimalPdf("Hello from the PDF tool")));
 
     EXPECT_EQ(0, RunTool("-scalex -1 -scaley -1 -pdforient 4 -printermargins -useembedfont "
                          "-printer " + Quoted(pdfPrinter_) + " -firstpage 1 -lastpage 1 " +
                          Quoted(pdf)));
-    std::string text;
-    WaitUntil([&] { return !(text = CupsPdfOutputText(stem)).empty(); }, 60000);
+    const std::string text = PrintedPdfText(name, 60000);
     EXPECT_NE(std::string::npos, text.find("Hello from the PDF tool")) << text;
 }
 
@@ -149,7 +108,7 @@ TEST_F(PdfToolTest, PrintsImagesAndPdfsOnARawQueue)
 {
     std::string pdf = folder_.File("a.pdf");
     std::string png = folder_.File("画像.png");
-    ASSERT_TRUE(WriteFileBytes(pdf, MakePdf("raw")));
+    ASSERT_TRUE(WriteFileBytes(pdf, MinimalPdf("raw")));
     ASSERT_TRUE(WriteFileBytes(png, std::string("\x89PNG\r\n\x1a\n", 8) + "not really"));
     EXPECT_EQ(0, RunTool("-printer " + Quoted(rawPrinter_) + " " + Quoted(pdf)));
     EXPECT_EQ(0, RunTool("-scalex -1 -scaley -1 -printermargins -printer " + Quoted(rawPrinter_) +
@@ -160,7 +119,7 @@ TEST_F(PdfToolTest, WhatCannotBePrintedEndsWithOne)
 {
     std::string pdf = folder_.File("a.pdf");
     std::string empty = folder_.File("empty.pdf");
-    ASSERT_TRUE(WriteFileBytes(pdf, MakePdf("x")));
+    ASSERT_TRUE(WriteFileBytes(pdf, MinimalPdf("x")));
     ASSERT_TRUE(WriteFileBytes(empty, ""));
     std::string badDevMode = folder_.File("devmode.dat");
     ASSERT_TRUE(WriteFileBytes(badDevMode, "not a device mode"));
@@ -184,7 +143,7 @@ TEST_F(PdfToolTest, AnotherCopyRunningEndsWithTwo)
 {
     HANDLE running = ::CreateMutexA(nullptr, TRUE, "KoltPdfPrint.exe");
     std::string pdf = folder_.File("a.pdf");
-    ASSERT_TRUE(WriteFileBytes(pdf, MakePdf("x")));
+    ASSERT_TRUE(WriteFileBytes(pdf, MinimalPdf("x")));
     EXPECT_EQ(2, RunTool("-printer " + Quoted(rawPrinter_) + " " + Quoted(pdf)));
     ::CloseHandle(running);
 }
@@ -307,7 +266,7 @@ TEST_F(DevModeCaptureTest, TheDialogsChoiceIsSavedAndRestoredAsTheNextCapturesSt
 
     // A print with the captured device mode.
     std::string pdf = folder_.File("a.pdf");
-    ASSERT_TRUE(WriteFileBytes(pdf, MakePdf("x")));
+    ASSERT_TRUE(WriteFileBytes(pdf, MinimalPdf("x")));
     EXPECT_EQ(0, RunTool("-restoreprinter -loaddevmode " + landscape + " -useembedfont -printer " +
                          Quoted(rawPrinter_) + " " + Quoted(pdf)));
 }

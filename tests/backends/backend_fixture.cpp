@@ -1,7 +1,6 @@
 #include "tests/backends/backend_fixture.h"
 
 #include <windows.h>
-#include <tlhelp32.h>
 
 #include <algorithm>
 #include <set>
@@ -55,14 +54,7 @@ std::set<std::string> OutsideProgramNames()
 bool AnOutsideProgramRuns()
 {
     static const std::set<std::string> names = OutsideProgramNames();
-    ScopedHandle snapshot(CreateToolhelp32Snapshot(TH32CS_SNAPPROCESS, 0));
-    if (!snapshot.IsValid()) return false;
-    PROCESSENTRY32 entry{};
-    entry.dwSize = sizeof entry;
-    for (BOOL more = Process32First(snapshot.Get(), &entry); more;
-         more = Process32Next(snapshot.Get(), &entry))
-        if (names.count(LowerAsciiLetters(entry.szExeFile))) return true;
-    return false;
+    return ProgramNamedRuns(names);
 }
 
 }  // namespace

@@ -37,19 +37,6 @@ private:
     }
 };
 
-// Runs the window's messages until `done` or the time-out.
-bool PumpUntil(const std::function<bool()>& done, DWORD timeoutMs)
-{
-    DWORD start = ::GetTickCount();
-    while (!done()) {
-        if (::GetTickCount() - start >= timeoutMs) return false;
-        MSG message;
-        while (::PeekMessageA(&message, nullptr, 0, 0, PM_REMOVE)) ::DispatchMessageA(&message);
-        ::Sleep(20);
-    }
-    return true;
-}
-
 TEST_F(SettingsEndToEnd, DroppedPdfIsPrintedAndCounted)
 {
     StartTray();
@@ -61,7 +48,7 @@ TEST_F(SettingsEndToEnd, DroppedPdfIsPrintedAndCounted)
     window.whileOpen = [&](DropWindow& open) {
         open.Send(WM_DROPFILES, reinterpret_cast<WPARAM>(MakeFileDrop({source})), 0);
         EXPECT_EQ("1 File dropped.", open.Item(kStatusLine).Text());
-        PumpUntil([&] { return (status = open.Item(kStatusLine).Text()) == "1/1 file Printed."; },
+        WaitUntil([&] { return (status = open.Item(kStatusLine).Text()) == "1/1 file Printed."; },
                   kPrintTimeout);
     };
     window.DoModal();

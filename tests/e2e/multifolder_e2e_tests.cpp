@@ -89,16 +89,12 @@ TEST_F(MultiFolderEndToEnd, RowThreeFolderRestartsTheTrayByItsIdAndPrints)
     EXPECT_TRUE(WaitUntil([&] { return SaveCaption(window) == "設定を適用し保存(&S)"; },
                           kWindowTimeout));
 
-    FILETIME before;
-    ::GetSystemTimeAsFileTime(&before);
-    std::string name = "row3-" + std::to_string(::GetTickCount()) + ".pdf";
+    const std::string name = OwnDocumentName("row3", ".pdf");
     ASSERT_TRUE(DropFileInto(folder3, name, MinimalPdf("Ovelin row three 3303")));
     ASSERT_TRUE(WaitUntil([&] { return FileExists(folder3 + "\\印刷済み\\" + name); },
                           kPrintTimeout))
         << DescribeVisibleBoxes();
-    std::string text;
-    WaitUntil([&] { return (text = NewestPrintedPdfText(before)).find("3303") != std::string::npos; },
-              kPrintTimeout);
+    const std::string text = PrintedPdfText(name, kPrintTimeout);
     EXPECT_NE(std::string::npos, text.find("Ovelin row three 3303")) << text;
 
     ::PostMessageA(window, WM_CLOSE, 0, 0);
@@ -123,7 +119,9 @@ TEST_F(MultiFolderEndToEnd, StaleIdOfAnotherProgramLeavesThatProgramRunning)
     const DWORD newTray = WaitForNewTray(unrelated.Id());
     ASSERT_NE(0u, newTray) << Get("ProcID", "ID") << DescribeVisibleBoxes();
     EXPECT_EQ(folder3, Get("監視フォルダー", "path3"));
-    ::Sleep(1000);  // room for a kill that must not come
+    // A kill would have been started before the folders were written, two seconds before the
+    // new tray monitor; once no taskkill runs, it would have ended the program by now.
+    EXPECT_TRUE(WaitUntil([] { return !ProgramNamedRuns({"taskkill.exe"}); }, kWindowTimeout));
     EXPECT_TRUE(unrelated.Running());
     EXPECT_TRUE(ProcessRuns(newTray));
 

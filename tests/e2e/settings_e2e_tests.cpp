@@ -42,16 +42,12 @@ TEST_F(SettingsEndToEnd, NewFolderRestartsTheTrayMonitorWhichPrintsFromIt)
     ::GetWindowTextA(::GetDlgItem(window, kSaveButton), caption, sizeof caption);
     EXPECT_STREQ("設定を適用し保存(&S)", caption);
 
-    FILETIME before;
-    ::GetSystemTimeAsFileTime(&before);
-    std::string name = "restart-" + std::to_string(::GetTickCount()) + ".pdf";
+    const std::string name = OwnDocumentName("restart", ".pdf");
     ASSERT_TRUE(DropFileInto(folderB, name, MinimalPdf("Ovelin restart 5150")));
     ASSERT_TRUE(WaitUntil([&] { return FileExists(folderB + "\\印刷済み\\" + name); },
                           kPrintTimeout))
         << DescribeVisibleBoxes();
-    std::string text;
-    WaitUntil([&] { return (text = NewestPrintedPdfText(before)).find("5150") != std::string::npos; },
-              kPrintTimeout);
+    const std::string text = PrintedPdfText(name, kPrintTimeout);
     EXPECT_NE(std::string::npos, text.find("Ovelin restart 5150")) << text;
 
     ::PostMessageA(window, WM_CLOSE, 0, 0);

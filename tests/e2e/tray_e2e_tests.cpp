@@ -109,11 +109,9 @@ protected:
 
 TEST_F(TrayEndToEnd, PdfInTheMainFolderIsPrintedMovedAndLogged)
 {
-    FILETIME before;
-    GetSystemTimeAsFileTime(&before);
     StartTrayAndWaitForWindow();
 
-    std::string name = "e2e-" + std::to_string(GetTickCount()) + ".pdf";
+    const std::string name = OwnDocumentName("e2e", ".pdf");
     std::string pdf = MinimalPdf("Ovelin end to end 4711");
     DropFile(folder0_, name, pdf);
 
@@ -127,9 +125,7 @@ TEST_F(TrayEndToEnd, PdfInTheMainFolderIsPrintedMovedAndLogged)
                           kPrintTimeout))
         << NewLogText();
 
-    std::string text;
-    WaitUntil([&] { return (text = NewestPrintedPdfText(before)).find("4711") != std::string::npos; },
-              kPrintTimeout);
+    const std::string text = PrintedPdfText(name, kPrintTimeout);
     EXPECT_NE(std::string::npos, text.find("Ovelin end to end 4711")) << text;
 }
 

@@ -1,6 +1,11 @@
 #include "tests/support/desktop.h"
 
+#include <tlhelp32.h>
+
 #include <cstring>
+
+#include "common/scoped_handles.h"
+#include "common/sjis_text.h"
 
 namespace {
 struct BoxSearch {
@@ -118,6 +123,18 @@ bool ProcessRuns(DWORD id)
     bool runs = WaitForSingleObject(process, 0) == WAIT_TIMEOUT;
     CloseHandle(process);
     return runs;
+}
+
+bool ProgramNamedRuns(const std::set<std::string>& names)
+{
+    ScopedHandle snapshot(CreateToolhelp32Snapshot(TH32CS_SNAPPROCESS, 0));
+    if (!snapshot.IsValid()) return false;
+    PROCESSENTRY32 entry{};
+    entry.dwSize = sizeof entry;
+    for (BOOL more = Process32First(snapshot.Get(), &entry); more;
+         more = Process32Next(snapshot.Get(), &entry))
+        if (names.count(LowerAsciiLetters(entry.szExeFile))) return true;
+    return false;
 }
 
 DWORD RunUnixShell(const std::string& command)

@@ -4,6 +4,7 @@
 #pragma once
 #include <windows.h>
 
+#include <set>
 #include <string>
 
 #include "tests/support/message_wait.h"
@@ -42,6 +43,9 @@ private:
 
 // True while the process with this id runs.
 bool ProcessRuns(DWORD id);
+// True while a process runs whose program file has one of these names, given in lower case
+// ("taskkill.exe"); the names of running programs are compared in lower case.
+bool ProgramNamedRuns(const std::set<std::string>& names);
 
 // Runs a Unix command line through /bin/sh and waits for it; its exit code.
 DWORD RunUnixShell(const std::string& command);

@@ -38,22 +38,67 @@ bool DropFileInto(const std::string& folder, const std::string& name, const std:
            MoveFileExA(staging.c_str(), (folder + "\\" + name).c_str(), MOVEFILE_REPLACE_EXISTING);
 }
 
-std::string NewestPrintedPdfText(const FILETIME& after)
+std::string OwnDocumentName(const std::string& stem, const std::string& extension)
 {
-    std::string folder = "Z:\\root\\PDF";
+    return stem + "-" + std::to_string(GetTickCount()) + "-" +
+           std::to_string(GetCurrentProcessId()) + extension;
+}
+
+namespace {
+
+// The CUPS PDF printer's folder, ~/PDF of the user Wine runs as, in its Z: form.
+std::string CupsPdfFolder()
+{
+    char home[MAX_PATH] = "";  // "\??\Z:\root"
+    const DWORD length = GetEnvironmentVariableA("WINEHOMEDIR", home, sizeof home);
+    const std::string unixHome = length > 4 && length < sizeof home ? home + 4 : "Z:\\root";
+    return unixHome + "\\PDF";
+}
+
+// A Z: path as /bin/sh names it.
+std::string UnixPath(const std::string& path)
+{
+    std::string unix = path.substr(2);
+    for (char& c : unix)
+        if (c == '\\') c = '/';
+    return unix;
+}
+
+// The output for `documentName` once it is whole (Ghostscript writes it in place and ends it
+// with "%%EOF"); empty before.
+std::string WholeOutput(const std::string& folder, const std::string& documentName)
+{
     WIN32_FIND_DATAA found;
-    HANDLE search = FindFirstFileA((folder + "\\*.pdf").c_str(), &found);
+    HANDLE search = FindFirstFileA((folder + "\\" + documentName + "*").c_str(), &found);
     if (search == INVALID_HANDLE_VALUE) return "";
-    std::string newest;
-    FILETIME newestTime = after;
-    do {
-        if (CompareFileTime(&found.ftLastWriteTime, &newestTime) > 0) {
-            newestTime = found.ftLastWriteTime;
-            newest = found.cFileName;
-        }
-    } while (FindNextFileA(search, &found));
     FindClose(search);
-    if (newest.empty()) return "";
-    RunUnixShell("pdftotext '/root/PDF/" + newest + "' /tmp/ovelin-e2e.txt");
-    return ReadFileBytes("Z:\\tmp\\ovelin-e2e.txt");
+    const std::string path = folder + "\\" + found.cFileName;
+    const std::string content = ReadFileBytes(path);
+    const size_t end = content.find_last_not_of(" \r\n");
+    if (end == std::string::npos || end < 4 || content.compare(end - 4, 5, "%%EOF") != 0)
+        return "";
+    return path;
+}
+
+}  // namespace
+
+std::string PrintedPdfText(const std::string& documentName, DWORD timeoutMs)
+{
+    const DWORD start = GetTickCount();
+    const std::string folder = CupsPdfFolder();
+    std::string pdf;
+    if (!WaitUntil([&] { return !(pdf = WholeOutput(folder, documentName)).empty(); },
+                   timeoutMs))
+        return "";
+    // A Unix program started through Wine does not report its end reliably: the text is
+    // written under another name and renamed, so the file appears whole, and it is waited for.
+    const std::string text = "Z:\\tmp\\" + documentName + ".txt";
+    const std::string unixText = UnixPath(text);
+    RunUnixShell("pdftotext '" + UnixPath(pdf) + "' '" + unixText + ".part' && mv '" + unixText +
+                 ".part' '" + unixText + "'");
+    const DWORD elapsed = GetTickCount() - start;
+    WaitUntil([&] { return FileExists(text); }, elapsed < timeoutMs ? timeoutMs - elapsed : 0);
+    std::string content = ReadFileBytes(text);
+    DeleteFileA(text.c_str());
+    return content;
 }

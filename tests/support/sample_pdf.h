@@ -1,5 +1,5 @@
 // PDF files for end-to-end tests: a minimal one to drop into a watched folder, and the text of
-// what the CUPS PDF printer wrote last.
+// what the CUPS PDF printer made of a printed document.
 #pragma once
 #include <windows.h>
 
@@ -12,6 +12,12 @@ std::string MinimalPdf(const std::string& text);
 // False when either step failed.
 bool DropFileInto(const std::string& folder, const std::string& name, const std::string& content);
 
-// The text (pdftotext) of the newest PDF the CUPS PDF printer wrote after `after`; empty when
-// there is none.
-std::string NewestPrintedPdfText(const FILETIME& after);
+// A file name of this run's own, "<stem>-<milliseconds>-<process id><extension>". The CUPS PDF
+// printer names its output after the document, in one folder for every run on the machine,
+// so a test finds its own output by such a name.
+std::string OwnDocumentName(const std::string& stem, const std::string& extension);
+
+// The text (pdftotext) of the PDF that the CUPS PDF printer made of the document
+// `documentName` (its output's name begins with the document's); empty when no whole output
+// came within `timeoutMs`.
+std::string PrintedPdfText(const std::string& documentName, DWORD timeoutMs);
