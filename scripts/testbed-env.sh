@@ -45,10 +45,32 @@ testbed_build() {
   cmake --build "$OVELIN_BUILD" -j"$(nproc)"
 }
 
+# One command at a time uses a build folder and its Wine prefix: two runs in one prefix share
+# the settings file, the daily log, the processing mutex and the windows found by title, and
+# fail each other's tests. A second command waits until the first has stopped; a lock left by
+# a command that has gone is taken over.
+testbed_lock() {
+  local lock="$OVELIN_BUILD/testbed.lock" owner told=""
+  [[ "${OVELIN_LOCKED:-}" == "$lock" ]] && return 0
+  mkdir -p "$OVELIN_BUILD"
+  until mkdir "$lock" 2>/dev/null; do
+    owner=$(cat "$lock/pid" 2>/dev/null || true)
+    if [[ -n "$owner" ]] && ! kill -0 "$owner" 2>/dev/null; then
+      rm -rf "$lock"
+      continue
+    fi
+    [[ -n "$told" ]] || testbed_log "waiting for the command (pid ${owner:-?}) that uses $OVELIN_BUILD"
+    told=1
+    sleep 1
+  done
+  echo $$ >"$lock/pid"
+  OVELIN_LOCKED=$lock
+}
+
 # Everything before the programs run: packages, locale, build.
 testbed_prepare() {
   testbed_install
-  mkdir -p "$OVELIN_BUILD"
+  testbed_lock
   testbed_build
 }
 
@@ -130,6 +152,7 @@ testbed_wine_fonts() {
 }
 
 testbed_start_wine() {
+  testbed_lock
   if [[ ! -f "$WINEPREFIX/system.reg" ]]; then
     testbed_log "creating Wine prefix $WINEPREFIX"
     mkdir -p "$WINEPREFIX"
@@ -161,4 +184,8 @@ testbed_stop() {
     esac
   done
   OVELIN_STARTED=()
+  if [[ -n "${OVELIN_LOCKED:-}" ]]; then
+    rm -rf "$OVELIN_LOCKED"
+    OVELIN_LOCKED=
+  fi
 }
