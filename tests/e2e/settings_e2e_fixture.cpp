@@ -48,7 +48,7 @@ void SettingsEndToEnd::TearDown()
     if (image.size() > tray.size() &&
         image.compare(image.size() - tray.size(), tray.size(), tray) == 0) {
         ::TerminateProcess(process, 1);
-        ::WaitForSingleObject(process, 5000);
+        WaitForHandle(process, 5000);
     }
     ::CloseHandle(process);
 }

@@ -337,7 +337,10 @@ TEST(FrameworkThread, ASuspendedThreadWaitsForResume)
     ThreadProbe probe;
     auto thread = AfxBeginThread(ProbeThread, &probe, THREAD_PRIORITY_NORMAL, 0, CREATE_SUSPENDED);
     ASSERT_TRUE(thread);
-    EXPECT_EQ(static_cast<DWORD>(WAIT_TIMEOUT), ::WaitForSingleObject(probe.started, 200));
+    // Still held once (its suspend count was 1) and never run.
+    EXPECT_EQ(1u, ::SuspendThread(thread->m_hThread.Get()));
+    EXPECT_EQ(2u, ::ResumeThread(thread->m_hThread.Get()));
+    EXPECT_EQ(static_cast<DWORD>(WAIT_TIMEOUT), ::WaitForSingleObject(probe.started, 0));
     ::ResumeThread(thread->m_hThread.Get());
     EXPECT_EQ(WAIT_OBJECT_0, ::WaitForSingleObject(probe.started, 5000));
     EXPECT_EQ(THREAD_PRIORITY_NORMAL, probe.priority);
