@@ -205,3 +205,77 @@ TEST_F(WatchThreadTest, TwoFoldersAreWatchedAndTheirFilesProcessedOneAtATime)
     for (size_t i = 0; i < sequence.size(); ++i)
         EXPECT_EQ(i % 2 == 0 ? "final" : "off", sequence[i]) << i;
 }
+
+TEST_F(WatchThreadTest, FilesArrivingOverTwoFoldersAtOnceAreEachProcessedWithinTwoSeconds)
+{
+    // Folders 2 and 3, away from the threads of the test above, which never end. Each file
+    // goes to Error at once, with no print program and the pause after it zero (the fake
+    // platform's sleep), so its time from arrival to Error is the monitor's own latency.
+    WatchedFolder folders[] = {WatchedFolder("ovelin_watch_2"), WatchedFolder("ovelin_watch_3")};
+    TempFolder staging;
+    ConfigureFolder(2, folders[0].path());
+    ConfigureFolder(3, folders[1].path());
+    settings_.Set("プリンター", "DefaultPrinter", Printer().c_str());
+    settings_.Set("印刷済みファイル", "todo", "フォルダーに移動");
+    settings_.Set("PDF印刷Prog", "path", "C:\\Program Files\\Adobe\\AcroRd32.exe");
+    TitledWindow multiFolderWindow(kMultiFolderWindowTitle);
+    TitledWindow acrobatWindow("Adobe Acrobat Reader DC");
+    ASSERT_TRUE(multiFolderWindow.get() && acrobatWindow.get());
+    g_closeRequests = 0;
+    int application = 0;
+    for (int folderNumber : {2, 3}) {
+        HANDLE thread = StartWatchThread(folderNumber, &application);
+        ASSERT_TRUE(thread != nullptr);
+        CloseHandle(thread);
+    }
+    // Each thread closes Acrobat Reader after its first scan, its wait for changes armed.
+    ASSERT_TRUE(WaitUntil([] { return g_closeRequests >= 2; }, 10000));
+
+    struct Arrival {
+        std::string path;        // in Error once processed
+        DWORD arrived = 0;
+        DWORD processed = 0;     // 0 while not yet
+    };
+    std::vector<Arrival> arrivals;
+    auto notePrinted = [&] {
+        bool all = true;
+        for (Arrival& arrival : arrivals) {
+            if (arrival.processed == 0 && FileExists(arrival.path)) arrival.processed = GetTickCount();
+            all = all && arrival.processed != 0;
+        }
+        return all;
+    };
+    // Waves of files over both folders; each wave arrives while the one before is still being
+    // processed, so files come during scans as well as between them.
+    constexpr int kWaves = 4;
+    constexpr int kFilesPerFolder = 3;
+    for (int wave = 0; wave < kWaves; ++wave) {
+        const size_t waveStart = arrivals.size();
+        for (int file = 0; file < kFilesPerFolder; ++file)
+            for (const WatchedFolder& folder : folders) {
+                const std::string name = "w" + std::to_string(wave) + "-" + std::to_string(file) + ".lnk";
+                ASSERT_TRUE(WriteFileBytes(staging.File(name), "link"));
+                ASSERT_TRUE(MoveFileExA(staging.File(name).c_str(), folder.File(name).c_str(), 0));
+                arrivals.push_back({folder.File("Error\\" + name), GetTickCount(), 0});
+            }
+        ASSERT_TRUE(WaitUntil(
+            [&] {
+                notePrinted();
+                for (size_t i = waveStart; i < arrivals.size(); ++i)
+                    if (arrivals[i].processed != 0) return true;
+                return false;
+            },
+            10000));
+    }
+    ASSERT_TRUE(WaitUntil(notePrinted, 10000));
+
+    std::string late;
+    DWORD longest = 0;
+    for (const Arrival& arrival : arrivals) {
+        const DWORD latency = arrival.processed - arrival.arrived;
+        longest = std::max(longest, latency);
+        if (latency > 2000) late += " " + arrival.path + ": " + std::to_string(latency) + " ms";
+    }
+    RecordProperty("longest_latency_ms", static_cast<int>(longest));
+    EXPECT_EQ("", late);
+}
