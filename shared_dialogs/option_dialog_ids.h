@@ -1,16 +1,27 @@
-// The control ids of the print-detail dialog for SumatraPDF, by the names that both programs'
-// resource headers give them (their numbers differ). Include it after one program's resource
-// header, in that program's description file only.
+// The control ids of the two print-option dialogs, by the names that both programs' resource
+// headers give them (their numbers differ). A program's description of the dialogs includes
+// it after its own resource header.
 #pragma once
 #include "shared_dialogs/option_dialog_variants.h"
 
-#ifndef IDD_SUMATRA_PRINT_DETAIL
+#if !defined(IDD_KOLT_PDF_DETAIL) || !defined(IDD_SUMATRA_PRINT_DETAIL)
 #error "include a program's resource header first"
 #endif
 
 namespace {
 
+constexpr BuiltInToolDetailIds kBuiltInToolDetailIds = {
+    IDD_KOLT_PDF_DETAIL,
+    IDC_KOLT_PAGE_RANGE,
+    IDC_KOLT_PAGE_HELP,
+    IDC_KOLT_PDF_SIZE,
+    IDC_KOLT_PDF_SIZE_HELP,
+    IDC_KOLT_PRINTER_PROPERTIES,
+    IDC_KOLT_RESET,
+};
+
 constexpr SumatraDetailIds kSumatraDetailIds = {
+    IDD_SUMATRA_PRINT_DETAIL,
     IDC_SUMATRA_PAPER,
     IDC_SUMATRA_COPIES,
     IDC_SUMATRA_COPIES_SPIN,

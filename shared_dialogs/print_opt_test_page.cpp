@@ -46,7 +46,7 @@ void CPrintOpt::OnBnClickedTestPrint()
 {
     std::string program;
     if (variant_.checksProgramItself) {
-        program = ReadKey(schema::pdf::kSection, schema::pdf::kPath);
+        program = settingsFile_.ReadText(schema::pdf::kSection, schema::pdf::kPath);
         if (program.empty()) {
             AfxMessageBox(kNoPdfProgramText);
             return;
@@ -58,7 +58,7 @@ void CPrintOpt::OnBnClickedTestPrint()
     }
 
     const std::string printer =
-        ReadKey(schema::printer::kSection, Key(schema::printer::kName).c_str());
+        settingsFile_.ReadText(schema::printer::kSection, Key(schema::printer::kName));
     if (printer.empty()) {
         AfxMessageBox(kNoPrinterText);
         return;
@@ -75,7 +75,7 @@ void CPrintOpt::OnBnClickedTestPrint()
         return;
     }
     if (!variant_.checksProgramItself) {
-        program = ReadKey(schema::pdf::kSection, schema::pdf::kPath);
+        program = settingsFile_.ReadText(schema::pdf::kSection, schema::pdf::kPath);
         if (program.empty()) {
             AfxMessageBox(kNoPdfProgramText);
             return;

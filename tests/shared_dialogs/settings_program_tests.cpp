@@ -5,6 +5,7 @@
 
 #include "common/settings_schema.h"
 #include "resources/settings/settings_resource.h"
+#include "settings/print_detail_variants.h"
 #include "shared_dialogs/print_opt.h"
 #include "shared_dialogs/print_opt2.h"
 #include "tests/shared_dialogs/open_dialog.h"
@@ -16,7 +17,6 @@ const ProgramProfile& Profile()
         &SettingsBuiltInToolDetail(),
         &SettingsSumatraDetail(),
         {0},
-        [](int) {},
         "すべて",
         false,
         "KoltPdfPrint.exe -restoreprinter -loaddevmode ",
@@ -48,7 +48,7 @@ protected:
     template <class Dialog, class Variant>
     INT_PTR Run(const Variant& variant, const std::function<void(HWND)>& whileOpen)
     {
-        OpenDialog<Dialog> dialog(variant);
+        OpenDialog<Dialog> dialog(variant, 0);
         dialog.whileOpen = [&](HWND window) {
             whileOpen(window);
             ::PostMessageA(window, WM_COMMAND, IDCANCEL, 0);

@@ -1,0 +1,7 @@
+// The print-option dialogs as the multi-folder program shows them, for the folder of the row
+// whose detail button opened them.
+#pragma once
+#include "shared_dialogs/option_dialog_variants.h"
+
+const BuiltInToolDetailVariant& MultiFolderBuiltInToolDetail();
+const SumatraDetailVariant& MultiFolderSumatraDetail();
