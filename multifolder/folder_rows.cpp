@@ -11,9 +11,7 @@
 #include "multifolder/print_detail_variants.h"
 #include "shared_dialogs/folder_browser.h"
 #include "shared_dialogs/option_dialog_texts.h"
-#include "shared_dialogs/print_detail_choice.h"
-#include "shared_dialogs/print_opt.h"
-#include "shared_dialogs/print_opt2.h"
+#include "shared_dialogs/print_details.h"
 #include "shared_dialogs/settings_window_texts.h"
 
 namespace {
@@ -96,31 +94,21 @@ void COvelinMFWDlg::OnCbnSelchangePrinter(int row)
 }
 
 // Only row 1 takes the fields first; the PDF program is the one read at opening. The dialog
-// gets the row it is opened for as g_nCurrentRow holds it.
+// is opened for the row as g_nCurrentRow holds it. The built-in tool's dialog needs the row's
+// printer, which is stored first, also when it is empty.
 void COvelinMFWDlg::OnBnClickedDetail(int row)
 {
     if (row == 1) UpdateData(TRUE);
     g_nCurrentRow = row;
     const std::string baseName = m_szPdfProgramBaseName;
-    switch (PrintDetailsFor(baseName)) {
-    case PrintDetailChoice::BuiltInTool: {
+    auto storePrinter = [this, row] {
         m_settingsFile.WriteText(schema::printer::kSection,
                                  settings::FolderKey(schema::printer::kName, row), Printer(row));
-        if (Printer(row).empty()) {
-            ShowBox(kRowPrinterMissingText, kTrayCaption, MB_OK | MB_ICONWARNING, kLanguageJapanese);
-            return;
-        }
-        CPrintOpt2 dialog(MultiFolderBuiltInToolDetail(), g_nCurrentRow);
-        dialog.DoModal();
-        break;
-    }
-    case PrintDetailChoice::Sumatra: {
-        CPrintOpt dialog(MultiFolderSumatraDetail(), g_nCurrentRow);
-        dialog.DoModal();
-        break;
-    }
-    case PrintDetailChoice::None:
+        if (!Printer(row).empty()) return true;
+        ShowBox(kRowPrinterMissingText, kTrayCaption, MB_OK | MB_ICONWARNING, kLanguageJapanese);
+        return false;
+    };
+    if (!OpenPrintDetails(baseName, kMultiFolderPrintDetails, g_nCurrentRow, storePrinter)) {
         AfxMessageBox(NoDetailsText(baseName).c_str(), MB_OK);
-        break;
     }
 }

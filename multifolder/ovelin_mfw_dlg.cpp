@@ -8,17 +8,13 @@
 #include "common/seams.h"
 #include "common/window_messages.h"
 #include "resources/multifolder/multifolder_resource.h"
-#include "shared_dialogs/about_dlg.h"
 
 namespace {
-
-static_assert(IDR_MAINFRAME == kProgramIconId && IDM_ABOUTBOX == kAboutItemCommand &&
-                  IDS_ABOUTBOX == kAboutItemTextId,
-              "the frame's icon and about item are the program's");
 
 const SettingsWindowFrame kFrame = {
     IDD_MULTIFOLDER_DIALOG,
     IDC_APPLY_SAVE,
+    IDCANCEL,
     schema::window::kOvelinMfw,
     /*everyCloseAsks=*/true,
     {},  // no other window closes with this one
@@ -52,7 +48,6 @@ const MessageMap* COvelinMFWDlg::GetMessageMap() const
     static const MessageMapEntry kEntries[] = {
         MapMessage(WM_DROPFILES, &COvelinMFWDlg::OnDropFiles),
         MapNotify(IDC_OK_BUTTON, BN_CLICKED, &COvelinMFWDlg::OnBnClickedOkButton),
-        MapNotify(IDCANCEL, BN_CLICKED, &COvelinMFWDlg::OnBnClickedClose),
         MapNotify(IDC_APPLY_SAVE, BN_CLICKED, &COvelinMFWDlg::OnBnClickedApplySave),
         MapMessage(WM_FILE_PRINTED, &COvelinMFWDlg::OnFilePrinted),
         MapNotify(IDC_MULTI_FOLDER, BN_CLICKED, &COvelinMFWDlg::OnBnClickedMultiFolder),
@@ -63,6 +58,7 @@ const MessageMap* COvelinMFWDlg::GetMessageMap() const
 
 bool COvelinMFWDlg::OnButtonClicked(int id)
 {
+    if (CSettingsWindow::OnButtonClicked(id)) return true;
     static const RowControlHandler kRowButtons[] = {
         {&FolderRowControls::browse, &COvelinMFWDlg::OnBnClickedBrowseFolder},
         {&FolderRowControls::clear, &COvelinMFWDlg::OnBnClickedClearFolder},

@@ -1,16 +1,19 @@
-// The multi-folder program's templates have no scale radios; its dialogs leave a missing
-// settings folder alone, keep an empty page range, check the stored PDF program themselves,
-// and give the test page its own room.
+// The multi-folder program's templates have no scale radios. Its dialogs leave a missing
+// settings folder alone and keep an empty page range; the window read the stored PDF program
+// when it opened, so the SumatraPDF dialog checks the program itself and its info line shows it
+// as it was read then; the test page starts without showing its command line.
 #include "multifolder/print_detail_variants.h"
 
 #include "resources/multifolder/multifolder_resource.h"
-#include "shared_dialogs/option_dialog_ids.h"
 #include "shared_dialogs/option_dialog_texts.h"
+#include "shared_dialogs/resource_ids.h"
 
 namespace {
 
-// The longest options text and command line of the test page.
+// The saved text has no limit; the test page has the room of 271 bytes for its options text
+// and for its command line.
 constexpr size_t kTestPageRoom = 271;
+constexpr PrintTextLimits kTextLimits = {0, kTestPageRoom, kTestPageRoom};
 
 constexpr BuiltInToolDetailVariant kBuiltInToolDetail = {
     kBuiltInToolDetailIds,
@@ -26,20 +29,16 @@ constexpr BuiltInToolDetailVariant kBuiltInToolDetail = {
 
 constexpr SumatraDetailVariant kSumatraDetail = {
     kSumatraDetailIds,
-    /*infoLineFollowsSettings=*/false,
-    /*checksProgramItself=*/true,
+    {/*infoLineFollowsSettings=*/false, /*checksProgramItself=*/true},
     "ページの指定方法",
     "B4,B5 などプリンターの機種によっては動作しないサイズがあります。\n"
     "PDF テストページの印刷で確認できます。\n"
     "印刷できないサイズはここでの設定をすべて無効にしてプリンター側の設定でおこないます。",
-    /*savedTextMax=*/0,
-    /*testPageTextMax=*/kTestPageRoom,
-    /*testPageCommandMax=*/kTestPageRoom,
+    kTextLimits,
     /*showsTestPageCommand=*/false,
     kSumatraStartFailedText,
 };
 
 }  // namespace
 
-const BuiltInToolDetailVariant& MultiFolderBuiltInToolDetail() { return kBuiltInToolDetail; }
-const SumatraDetailVariant& MultiFolderSumatraDetail() { return kSumatraDetail; }
+const PrintDetailVariants kMultiFolderPrintDetails = {kBuiltInToolDetail, kSumatraDetail};

@@ -1,7 +1,6 @@
 // The print-option dialogs as the multi-folder program shows them, for the folder of the row
 // whose detail button opened them.
 #pragma once
-#include "shared_dialogs/option_dialog_variants.h"
+#include "shared_dialogs/print_details.h"
 
-const BuiltInToolDetailVariant& MultiFolderBuiltInToolDetail();
-const SumatraDetailVariant& MultiFolderSumatraDetail();
+extern const PrintDetailVariants kMultiFolderPrintDetails;

@@ -6,9 +6,7 @@
 #include "framework/win_app.h"
 #include "settings/print_detail_variants.h"
 #include "shared_dialogs/option_dialog_texts.h"
-#include "shared_dialogs/print_detail_choice.h"
-#include "shared_dialogs/print_opt.h"
-#include "shared_dialogs/print_opt2.h"
+#include "shared_dialogs/print_details.h"
 
 namespace {
 
@@ -44,19 +42,7 @@ void CMorazDlg::OnBnClickedDetail()
     const std::string program = m_settingsFile.ReadText(schema::pdf::kSection, schema::pdf::kPath);
     // Split at whole characters: the marker's last byte is the backslash byte.
     const std::string baseName = SplitPath(program.c_str()).baseName;
-    switch (PrintDetailsFor(baseName)) {
-    case PrintDetailChoice::BuiltInTool: {
-        CPrintOpt2 detail(SettingsBuiltInToolDetail(), kMainFolder);
-        detail.DoModal();
-        break;
-    }
-    case PrintDetailChoice::Sumatra: {
-        CPrintOpt detail(SettingsSumatraDetail(), kMainFolder);
-        detail.DoModal();
-        break;
-    }
-    case PrintDetailChoice::None:
+    if (!OpenPrintDetails(baseName, kSettingsPrintDetails, kMainFolder)) {
         AfxMessageBox(NoDetailsTextFor(baseName).c_str());
-        break;
     }
 }

@@ -8,20 +8,16 @@
 #include "common/window_by_title.h"
 #include "common/window_messages.h"
 #include "resources/settings/settings_resource.h"
-#include "shared_dialogs/about_dlg.h"
 
 namespace {
 
 // A help command that no control, menu or key of the window sends.
 constexpr UINT kHelpCommand = 32651;
 
-static_assert(IDR_MAINFRAME == kProgramIconId && IDM_ABOUTBOX == kAboutItemCommand &&
-                  IDS_ABOUTBOX == kAboutItemTextId,
-              "the frame's icon and about item are the program's");
-
 const SettingsWindowFrame kFrame = {
     IDD_SETTINGS_DIALOG,
     IDC_APPLY_SAVE,
+    IDC_CLOSE,
     schema::window::kOvelinPos,
     /*everyCloseAsks=*/false,
     {kMultiFolderWindowTitle, kMultiFolder2WindowTitle, kVersionCheckerWindowTitle},
@@ -38,7 +34,6 @@ const MessageMap* CMorazDlg::GetMessageMap() const
         MapControlNotify(IDC_TABS, TCN_SELCHANGE, &CMorazDlg::OnTcnSelchangeTab),
         MapControlNotify(IDC_TABS, TCN_SELCHANGING, &CMorazDlg::OnTcnSelchangingTab),
         MapNotify(IDC_OK_BUTTON, BN_CLICKED, &CMorazDlg::OnBnClickedOkButton),
-        MapNotify(IDC_CLOSE, BN_CLICKED, &CMorazDlg::OnBnClickedClose),
         MapNotify(IDC_BROWSE_FOLDER, BN_CLICKED, &CMorazDlg::OnBnClickedBrowseFolder),
         MapNotify(IDC_PDF_PROGRAM_BUTTON, BN_CLICKED, &CMorazDlg::OnBnClickedPdfProgram),
         MapNotify(IDC_IMAGE_PROGRAM_BUTTON, BN_CLICKED, &CMorazDlg::OnBnClickedImageProgram),

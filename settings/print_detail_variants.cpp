@@ -1,11 +1,13 @@
-// The settings program's templates carry the hidden scale radios; its dialogs make a missing
-// settings folder, follow the stored PDF program on their info line, and show the test page's
-// command line before it runs.
+// The settings program's templates carry the hidden scale radios. Its dialogs make a missing
+// settings folder; the detail button has just read the stored PDF program, so the SumatraPDF
+// dialog's info line follows it and the dialog does not check it again; the test page's
+// command line is shown before it runs.
 #include "settings/print_detail_variants.h"
 
 #include "common/program_names.h"
 #include "resources/settings/settings_resource.h"
-#include "shared_dialogs/option_dialog_ids.h"
+#include "shared_dialogs/option_dialog_texts.h"
+#include "shared_dialogs/resource_ids.h"
 
 namespace {
 
@@ -23,20 +25,16 @@ constexpr BuiltInToolDetailVariant kBuiltInToolDetail = {
 
 constexpr SumatraDetailVariant kSumatraDetail = {
     kSumatraDetailIds,
-    /*infoLineFollowsSettings=*/true,
-    /*checksProgramItself=*/false,
-    "ページ番号の指定方法",
+    {/*infoLineFollowsSettings=*/true, /*checksProgramItself=*/false},
+    kPageHelpCaption,
     "用紙サイズに\"PDF\"を指定すると元のPDFの用紙サイズで印刷します。\n"
     "印刷したい用紙サイズが候補にない場合はここでの設定をすべて無効にして\n"
     "実プリンターのプロパティの設定でおこないます。",
-    /*savedTextMax=*/255,
-    /*testPageTextMax=*/127,
-    /*testPageCommandMax=*/0,
+    {/*saved=*/255, /*testPageText=*/127, /*testPageCommand=*/0},
     /*showsTestPageCommand=*/true,
     kPdfToolStartFailedText,
 };
 
 }  // namespace
 
-const BuiltInToolDetailVariant& SettingsBuiltInToolDetail() { return kBuiltInToolDetail; }
-const SumatraDetailVariant& SettingsSumatraDetail() { return kSumatraDetail; }
+const PrintDetailVariants kSettingsPrintDetails = {kBuiltInToolDetail, kSumatraDetail};

@@ -1,6 +1,5 @@
 // The print-option dialogs as the settings program shows them, for folder 0.
 #pragma once
-#include "shared_dialogs/option_dialog_variants.h"
+#include "shared_dialogs/print_details.h"
 
-const BuiltInToolDetailVariant& SettingsBuiltInToolDetail();
-const SumatraDetailVariant& SettingsSumatraDetail();
+extern const PrintDetailVariants kSettingsPrintDetails;

@@ -59,22 +59,32 @@ struct SumatraDetailIds {
     int testPageButton;
 };
 
-// The print-detail dialog for SumatraPDF (CPrintOpt) and its test page.
-struct SumatraDetailVariant {
-    SumatraDetailIds ids;
+// How the SumatraPDF dialog learns the stored PDF program.
+struct StoredProgramUse {
     // The info line is read again by the enable/disable toggle and the page help; else it
     // shows the PDF program read at opening.
     bool infoLineFollowsSettings;
     // The dialog makes sure itself that the stored PDF program is SumatraPDF: at opening before
-    // it reads the stored options, and first thing on the test page. The settings program
-    // opens the dialog only then, and needs no such test.
+    // it reads the stored options, and first thing on the test page. A program that opens the
+    // dialog only for SumatraPDF, read just before, needs no such test.
     bool checksProgramItself;
+};
+
+// Longest texts of the SumatraPDF dialog in bytes; 0 means no limit. A longer one is refused
+// with a box.
+struct PrintTextLimits {
+    size_t saved;            // the print-settings text that OK stores
+    size_t testPageText;     // the same text given to the test page
+    size_t testPageCommand;  // the test page's command line
+};
+
+// The print-detail dialog for SumatraPDF (CPrintOpt) and its test page.
+struct SumatraDetailVariant {
+    SumatraDetailIds ids;
+    StoredProgramUse program;
     const char* pageHelpCaption;  // the page help box's caption
     const char* paperHelpText;    // the paper help box's text
-    // Longest texts in bytes; 0 means no limit. A longer one is refused with a box.
-    size_t savedTextMax;
-    size_t testPageTextMax;
-    size_t testPageCommandMax;
+    PrintTextLimits limits;
     // The test page's command line is shown in a box before the program starts.
     bool showsTestPageCommand;
     const char* testPageStartFailedText;

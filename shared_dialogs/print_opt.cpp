@@ -60,7 +60,7 @@ BOOL CPrintOpt::OnInitDialog()
     ScalingRadios().Check(static_cast<int>(PageScaling::Shrink));
     ColourRadios().Check(static_cast<int>(PrintColour::Color));
 
-    if (!variant_.checksProgramItself || StoredProgramIsSumatra()) ReadStoredOptions();
+    if (!variant_.program.checksProgramItself || StoredProgramIsSumatra()) ReadStoredOptions();
 
     const bool disabled =
         settingsFile_.ReadText(schema::printer::kSection, Key(schema::printer::kPrintOptDisable)) ==
@@ -151,7 +151,7 @@ void CPrintOpt::ShowView(const PrintOptionsView& view)
 // test page, OK and Cancel stay usable.
 void CPrintOpt::OnBnClickedDisableAll()
 {
-    if (variant_.infoLineFollowsSettings) RefreshInfoLine();
+    if (variant_.program.infoLineFollowsSettings) RefreshInfoLine();
     const SumatraDetailIds& ids = variant_.ids;
     const bool disabled = DisableAllChecked();
     if (disabled) ItemAs<CButton>(ids.disableAllCheck).SetCheck(BST_CHECKED);
@@ -165,7 +165,7 @@ void CPrintOpt::OnBnClickedDisableAll()
 
 void CPrintOpt::OnBnClickedPageHelp()
 {
-    if (variant_.infoLineFollowsSettings) RefreshInfoLine();
+    if (variant_.program.infoLineFollowsSettings) RefreshInfoLine();
     ShowBox(kSumatraPageHelpText, variant_.pageHelpCaption, MB_OK, kLanguageJapanese);
 }
 
@@ -195,7 +195,7 @@ std::string CPrintOpt::BuildPrintOptions()
 void CPrintOpt::OnBnClickedOk()
 {
     const std::string text = BuildPrintOptions();
-    if (!WithinLimit(text, variant_.savedTextMax, kOptionsTooLongFormat)) return;
+    if (!WithinLimit(text, variant_.limits.saved, kOptionsTooLongFormat)) return;
     const char* section = schema::printer::kSection;
     settingsFile_.WriteText(section, Key(schema::printer::kPrintOpt), text);
     settingsFile_.WriteFlag(section, Key(schema::printer::kPrintOptDisable), DisableAllChecked());

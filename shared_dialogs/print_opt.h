@@ -2,9 +2,8 @@
 // watched folder (paper, copies, pages, parity, sides, scaling, colour, tray and the switch
 // that turns them all off), read from and written to the folder's keys, and the PDF test page
 // with the options as the dialog shows them. Opened modally by the detail buttons of both
-// settings programs, each with its own description and the folder it opens for:
-//     CPrintOpt dialog(SettingsSumatraDetail(), 0);
-//     dialog.DoModal();
+// settings programs (OpenPrintDetails), each with its own description and the folder it opens
+// the dialog for.
 #pragma once
 #include <string>
 

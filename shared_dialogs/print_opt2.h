@@ -1,9 +1,8 @@
 // CPrintOpt2: the detail dialog of the built-in PDF tool for one watched folder: the page
 // range, printing on the PDF's own paper size, and the capture and reset of the printer's
 // properties in the folder's device-mode file. Opened modally by the detail buttons of both
-// settings programs, each with its own description and the folder it opens for:
-//     CPrintOpt2 dialog(SettingsBuiltInToolDetail(), 0);
-//     dialog.DoModal();
+// settings programs (OpenPrintDetails), each with its own description and the folder it opens
+// the dialog for.
 #pragma once
 #include <string>
 

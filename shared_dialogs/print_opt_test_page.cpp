@@ -45,7 +45,7 @@ bool RunningProgramFolder(std::string& folder)
 void CPrintOpt::OnBnClickedTestPrint()
 {
     std::string program;
-    if (variant_.checksProgramItself) {
+    if (variant_.program.checksProgramItself) {
         program = settingsFile_.ReadText(schema::pdf::kSection, schema::pdf::kPath);
         if (program.empty()) {
             AfxMessageBox(kNoPdfProgramText);
@@ -67,14 +67,14 @@ void CPrintOpt::OnBnClickedTestPrint()
 
     const bool allOff = DisableAllChecked();
     const std::string options = BuildPrintOptions();
-    if (!allOff && !WithinLimit(options, variant_.testPageTextMax, kOptionsTooLongFormat)) return;
+    if (!allOff && !WithinLimit(options, variant_.limits.testPageText, kOptionsTooLongFormat)) return;
 
     std::string folder;
     if (!RunningProgramFolder(folder)) {
         AfxMessageBox(kOwnPathUnknownText);
         return;
     }
-    if (!variant_.checksProgramItself) {
+    if (!variant_.program.checksProgramItself) {
         program = settingsFile_.ReadText(schema::pdf::kSection, schema::pdf::kPath);
         if (program.empty()) {
             AfxMessageBox(kNoPdfProgramText);
@@ -84,7 +84,7 @@ void CPrintOpt::OnBnClickedTestPrint()
 
     const std::string command = sumatra::TestPageCommand(
         program, printer, allOff ? nullptr : options.c_str(), folder + schema::kTestPageName);
-    if (!WithinLimit(command, variant_.testPageCommandMax, kTestPageCommandTooLongFormat)) return;
+    if (!WithinLimit(command, variant_.limits.testPageCommand, kTestPageCommandTooLongFormat)) return;
     if (variant_.showsTestPageCommand) ShowBox(command.c_str(), kTrayCaption, MB_OK);
 
     std::unique_ptr<seams::Process> sumatra =

@@ -41,6 +41,13 @@ void CSettingsWindow::DoDataExchange(CDataExchange* exchange)
     DDX_Control(exchange, frame_.saveButton, m_btnApplySave);
 }
 
+bool CSettingsWindow::OnButtonClicked(int id)
+{
+    if (id != frame_.closeButton) return false;
+    OnBnClickedClose();
+    return true;
+}
+
 void CSettingsWindow::OnCancel()
 {
     if (frame_.everyCloseAsks) {

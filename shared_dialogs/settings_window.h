@@ -17,6 +17,7 @@ constexpr UINT kProgramIconId = 128;
 struct SettingsWindowFrame {
     UINT templateId;
     int saveButton;            // the save button, whose caption carries the unsaved marker
+    int closeButton;           // the close button (OnBnClickedClose)
     const char* placementKey;  // the [Settings] key of the stored placement
     // Esc and a WM_CLOSE from another program close as the close button does (question and
     // placement); otherwise they end the window at once.
@@ -42,6 +43,8 @@ protected:
     // The plain dialog's showing, then the about item and the icons; nothing is unsaved yet.
     BOOL OnInitDialog() override;
     void DoDataExchange(CDataExchange* exchange) override;
+    // The close button.
+    bool OnButtonClicked(int id) override;
     void OnCancel() override;
 
     // The about item opens the about box, the system close closes as the close button does,

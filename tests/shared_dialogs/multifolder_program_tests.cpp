@@ -14,8 +14,8 @@
 const ProgramProfile& Profile()
 {
     static const ProgramProfile profile = {
-        &MultiFolderBuiltInToolDetail(),
-        &MultiFolderSumatraDetail(),
+        &kMultiFolderPrintDetails.builtInTool,
+        &kMultiFolderPrintDetails.sumatra,
         {3, 10},
         "",
         true,
@@ -47,7 +47,7 @@ class MultiFolderOptionDialogTest : public OptionDialogTest {
 protected:
     INT_PTR Run(int row, const std::function<void(HWND)>& whileOpen)
     {
-        OpenDialog<CPrintOpt> dialog(MultiFolderSumatraDetail(), row);
+        OpenDialog<CPrintOpt> dialog(kMultiFolderPrintDetails.sumatra, row);
         dialog.whileOpen = [&](HWND window) {
             whileOpen(window);
             ::PostMessageA(window, WM_COMMAND, IDCANCEL, 0);

@@ -1,12 +1,19 @@
-// The control ids of the two print-option dialogs, by the names that both programs' resource
-// headers give them (their numbers differ). A program's description of the dialogs includes
-// it after its own resource header.
+// The resource ids of what this folder shows, by the names that both programs' resource
+// headers give them: the program icon and the about item are the same in both, the controls of
+// the two print-option dialogs have other numbers in each. A program's description of the
+// dialogs includes this after its own resource header.
 #pragma once
+#include "shared_dialogs/about_dlg.h"
 #include "shared_dialogs/option_dialog_variants.h"
+#include "shared_dialogs/settings_window.h"
 
 #if !defined(IDD_KOLT_PDF_DETAIL) || !defined(IDD_SUMATRA_PRINT_DETAIL)
 #error "include a program's resource header first"
 #endif
+
+static_assert(IDR_MAINFRAME == kProgramIconId && IDD_ABOUTBOX == kAboutTemplateId &&
+                  IDM_ABOUTBOX == kAboutItemCommand && IDS_ABOUTBOX == kAboutItemTextId,
+              "the frame's icon and about box are the program's");
 
 namespace {
 
