@@ -5,7 +5,6 @@
 
 #include <commctrl.h>
 #include <shellapi.h>
-#include <shlobj.h>
 
 #include "common/seams.h"
 #include "common/window_messages.h"
