@@ -1,7 +1,7 @@
 // The operating-system effects that tests must control: long waits, modal boxes, the local
 // clock, the spooler's job list, process starts, shell execution, window finding, the
-// computer name, the end of the process, the shell's folders and pickers. Program code calls them
-// through seams::Get(); the default forwards to the platform, and a test installs its own
+// computer name, the end of the process, the shell's folders and pickers. Program code calls
+// them through seams::Get(); the default forwards to the platform, and a test installs its own
 // Platform to run in milliseconds, answer boxes and script programs and windows.
 // No member is named like a Windows macro (MessageBox, ShellExecute, FindWindow...), so the
 // headers cannot rewrite one into its A or W form behind our back.

@@ -79,8 +79,8 @@ bool COvelinMFWDlg::FoldersChanged() const
 {
     bool changed = false;
     for (int row = 1; row <= kRowCount; ++row) {
-        std::string stored = m_settingsFile.ReadText(schema::watch::kSection,
-                                                     settings::FolderKey(schema::watch::kPath, row));
+        const std::string key = settings::FolderKey(schema::watch::kPath, row);
+        const std::string stored = m_settingsFile.ReadText(schema::watch::kSection, key);
         if (stored != m_strFolder[row - 1]) changed = true;
     }
     return changed;

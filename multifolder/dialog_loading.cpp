@@ -47,8 +47,8 @@ void COvelinMFWDlg::ReadPdfProgramBaseName()
 void COvelinMFWDlg::LoadFolders()
 {
     for (int row = 1; row <= kRowCount; ++row) {
-        std::string folder = m_settingsFile.ReadText(schema::watch::kSection,
-                                                     settings::FolderKey(schema::watch::kPath, row));
+        const std::string key = settings::FolderKey(schema::watch::kPath, row);
+        const std::string folder = m_settingsFile.ReadText(schema::watch::kSection, key);
         if (!folder.empty()) Folder(row) = folder;
     }
 }

@@ -193,8 +193,8 @@ void CMorazDlg::LoadPrintedAction()
 
 void CMorazDlg::LoadPrinter()
 {
-    std::string printer = m_settingsFile.ReadText(schema::printer::kSection,
-                                                  schema::printer::kName, schema::kDialogPrinterSize);
+    std::string printer = m_settingsFile.ReadText(
+        schema::printer::kSection, schema::printer::kName, schema::kDialogPrinterSize);
     if (printer.empty()) {
         printer = WindowsDefaultPrinter();
         m_settingsFile.WriteText(schema::printer::kSection, schema::printer::kName, printer);
@@ -224,7 +224,9 @@ void CMorazDlg::LoadSwitches()
 {
     m_bPdfOnly = m_settingsFile.ReadInt(schema::pdf::kSection, schema::pdf::kPdfOnly, 0);
     m_bLog = m_settingsFile.ReadInt(schema::printed::kSection, schema::printed::kLog, 1);
-    if (m_bLog != 0) m_settingsFile.WriteText(schema::printed::kSection, schema::printed::kLog, "1");
+    if (m_bLog != 0) {
+        m_settingsFile.WriteFlag(schema::printed::kSection, schema::printed::kLog, true);
+    }
     const bool sendMail =
         m_settingsFile.ReadInt(schema::mail::kSection, schema::mail::kSendMail, 0) != 0;
     m_bSendMail = sendMail ? BST_CHECKED : BST_UNCHECKED;

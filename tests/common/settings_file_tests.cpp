@@ -238,7 +238,8 @@ TEST_F(OpenedSettingsFile, AMissingFolderIsMadeOrLeftAndAFailureNamesTheFolder)
         EXPECT_EQ(c.opened, file.Open(kSettingsCaption, c.missing)) << c.name;
         EXPECT_EQ(c.folderMade, FolderExists(roaming + "\\Ovelin")) << c.name;
         // A folder that cannot be made leaves a path that names it, so no value lands.
-        EXPECT_EQ(roaming + (c.opened ? "\\Ovelin\\Ovelin.ini" : "\\Ovelin"), file.Path()) << c.name;
+        const std::string path = roaming + (c.opened ? "\\Ovelin\\Ovelin.ini" : "\\Ovelin");
+        EXPECT_EQ(path, file.Path()) << c.name;
         const std::vector<RecordedBox> boxes = platform.Boxes();
         ASSERT_EQ(c.box ? 1u : 0u, boxes.size()) << c.name;
         if (c.box) {

@@ -54,11 +54,12 @@ protected:
     size_t MissingFolderBoxes() const
     {
         const std::vector<RecordedBox> boxes = noRoamingPath_.Boxes();
-        return static_cast<size_t>(std::count_if(boxes.begin(), boxes.end(), [](const RecordedBox& box) {
+        auto missingFolder = [](const RecordedBox& box) {
             return box.text == "マイドキュメントフォルダーを取得できません。" &&
                    box.caption == "オヴェリンの設定" && box.type == MB_ICONERROR &&
                    box.language == 17;
-        }));
+        };
+        return static_cast<size_t>(std::count_if(boxes.begin(), boxes.end(), missingFolder));
     }
 
     TempFolder working_{"working"};
