@@ -145,7 +145,8 @@ std::string VisibleBoxes()
             if (!IsWindowVisible(window) || std::strcmp(className, "#32770") != 0) return TRUE;
             GetWindowTextA(window, caption, sizeof caption);
             GetDlgItemTextA(window, 0xFFFF, text, sizeof text);  // a message box's text
-            *reinterpret_cast<std::string*>(found) += "[" + std::string(caption) + "] " + text + "\n";
+            std::string& boxes = *reinterpret_cast<std::string*>(found);
+            boxes += "[" + std::string(caption) + "] " + text + "\n";
             return TRUE;
         },
         reinterpret_cast<LPARAM>(&boxes));
