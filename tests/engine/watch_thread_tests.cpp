@@ -12,6 +12,7 @@
 #include "common/settings_schema.h"
 #include "common/system_text.h"
 #include "common/window_messages.h"
+#include "framework/win_app.h"
 #include "tests/engine/engine_fixture.h"
 #include "tray/engine/watch_loop.h"
 #include "tray/engine/watch_thread.h"
@@ -168,7 +169,7 @@ TEST_F(WatchThreadTest, TwoFoldersAreWatchedAndTheirFilesProcessedOneAtATime)
     ASSERT_TRUE(WriteFileBytes(first.File("pre.lnk"), "link"));
     HANDLE held = CreateMutexA(nullptr, TRUE, kProcessingMutexName);
     ASSERT_TRUE(held != nullptr);
-    int application = 0;
+    CWinApp application;
     for (int folderNumber : {0, 1}) {
         HANDLE thread = StartWatchThread(folderNumber, &application);
         ASSERT_TRUE(thread != nullptr);
