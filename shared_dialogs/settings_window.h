@@ -43,8 +43,10 @@ protected:
     // The plain dialog's showing, then the about item and the icons; nothing is unsaved yet.
     BOOL OnInitDialog() override;
     void DoDataExchange(CDataExchange* exchange) override;
-    // The close button.
+    // The close button runs OnBnClickedClose; other ids are declined.
     bool OnButtonClicked(int id) override;
+    // Esc and another program's WM_CLOSE: OnBnClickedClose when every close asks, else the end
+    // at once (IDCANCEL).
     void OnCancel() override;
 
     // The about item opens the about box, the system close closes as the close button does,
@@ -65,7 +67,8 @@ protected:
     // Stores the window's placement when it can be read.
     void StoreWindowPlacement();
 
-    // The marker on the save button: the caption with or without its asterisk.
+    // The unsaved marker, held as a flag and shown by the save button's caption: with its
+    // asterisk while a change waits to be saved.
     void MarkUnsaved();
     void MarkSaved();
 
