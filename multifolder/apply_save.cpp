@@ -80,7 +80,7 @@ bool COvelinMFWDlg::FoldersChanged() const
     bool changed = false;
     for (int row = 1; row <= kRowCount; ++row) {
         const std::string key = settings::FolderKey(schema::watch::kPath, row);
-        const std::string stored = m_settingsFile.ReadText(schema::watch::kSection, key);
+        const std::string stored = m_szIniPath.ReadText(schema::watch::kSection, key);
         if (stored != m_strFolder[row - 1]) changed = true;
     }
     return changed;
@@ -101,7 +101,7 @@ bool COvelinMFWDlg::RowLacksPrinter() const
 void COvelinMFWDlg::WritePrinters() const
 {
     for (int row = 1; row <= kRowCount; ++row) {
-        m_settingsFile.WriteText(schema::printer::kSection,
+        m_szIniPath.WriteText(schema::printer::kSection,
                                  settings::FolderKey(schema::printer::kName, row),
                                  m_strPrinter[row - 1]);
     }
@@ -110,7 +110,7 @@ void COvelinMFWDlg::WritePrinters() const
 void COvelinMFWDlg::WriteFolders() const
 {
     for (int row = 1; row <= kRowCount; ++row) {
-        m_settingsFile.WriteText(schema::watch::kSection,
+        m_szIniPath.WriteText(schema::watch::kSection,
                                  settings::FolderKey(schema::watch::kPath, row),
                                  m_strFolder[row - 1]);
     }
@@ -120,11 +120,11 @@ void COvelinMFWDlg::WriteFolders() const
 // monitor: a stale id is treated as none.
 bool COvelinMFWDlg::RestartTrayMonitor()
 {
-    const int id = m_settingsFile.ReadInt(schema::proc::kSection, schema::proc::kId, 0);
+    const int id = m_szIniPath.ReadInt(schema::proc::kSection, schema::proc::kId, 0);
     std::string killCommand;
     if (id != 0 && IsTrayMonitorProcess(static_cast<DWORD>(id))) {
         killCommand = kKillByIdCommand + std::to_string(id);
     }
-    return RestartTrayProgram(m_settingsFile, killCommand, [this] { WriteFolders(); },
+    return RestartTrayProgram(m_szIniPath, killCommand, [this] { WriteFolders(); },
                               kRestartWaitMs);
 }

@@ -39,7 +39,7 @@ BOOL COvelinMFWDlg::OnInitDialog()
 // The built-in marker has no folder and no extension, so it stays whole.
 void COvelinMFWDlg::ReadPdfProgramBaseName()
 {
-    std::string program = m_settingsFile.ReadText(schema::pdf::kSection, schema::pdf::kPath);
+    std::string program = m_szIniPath.ReadText(schema::pdf::kSection, schema::pdf::kPath);
     CopyText(m_szPdfProgramBaseName, sizeof m_szPdfProgramBaseName,
              SplitPath(program.c_str()).baseName.c_str());
 }
@@ -48,7 +48,7 @@ void COvelinMFWDlg::LoadFolders()
 {
     for (int row = 1; row <= kRowCount; ++row) {
         const std::string key = settings::FolderKey(schema::watch::kPath, row);
-        const std::string folder = m_settingsFile.ReadText(schema::watch::kSection, key);
+        const std::string folder = m_szIniPath.ReadText(schema::watch::kSection, key);
         if (!folder.empty()) Folder(row) = folder;
     }
 }
@@ -69,7 +69,7 @@ void COvelinMFWDlg::LoadChosenPrinters()
 {
     for (int row = 1; row <= kRowCount; ++row) {
         const std::string printer =
-            m_settingsFile.ReadText(schema::printer::kSection,
+            m_szIniPath.ReadText(schema::printer::kSection,
                                     settings::FolderKey(schema::printer::kName, row),
                                     schema::kDialogPrinterSize);
         if (printer.empty()) continue;

@@ -45,7 +45,7 @@ void COvelinMFWDlg::OnBnClickedBrowseFolder(int row)
 // Byte for byte: the main folder, the rows as held (not as typed), then the second program's.
 int COvelinMFWDlg::CheckDuplicateFolder(const char* path)
 {
-    std::string mainFolder = m_settingsFile.ReadText(schema::watch::kSection, schema::watch::kPath);
+    std::string mainFolder = m_szIniPath.ReadText(schema::watch::kSection, schema::watch::kPath);
     if (mainFolder == path) {
         ShowFolderInUse(kDuplicateFolderStart + mainFolder + kDuplicateFolderEnd);
         return 0;
@@ -57,7 +57,7 @@ int COvelinMFWDlg::CheckDuplicateFolder(const char* path)
         }
     }
     for (int number = kFirstSecondProgramFolder; number <= schema::kLastFolderNumber; ++number) {
-        std::string folder = m_settingsFile.ReadText(
+        std::string folder = m_szIniPath.ReadText(
             schema::watch::kSection, settings::FolderKey(schema::watch::kPath, number));
         if (!folder.empty() && folder == path) {
             ShowFolderInUse(kDuplicateFolderStart + folder + kSecondProgramFolderMiddle +
@@ -102,7 +102,7 @@ void COvelinMFWDlg::OnBnClickedDetail(int row)
     g_nCurrentRow = row;
     const std::string baseName = m_szPdfProgramBaseName;
     auto storePrinter = [this, row] {
-        m_settingsFile.WriteText(schema::printer::kSection,
+        m_szIniPath.WriteText(schema::printer::kSection,
                                  settings::FolderKey(schema::printer::kName, row), Printer(row));
         if (!Printer(row).empty()) return true;
         ShowBox(kRowPrinterMissingText, kTrayCaption, MB_OK | MB_ICONWARNING, kLanguageJapanese);

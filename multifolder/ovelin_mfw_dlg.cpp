@@ -91,7 +91,6 @@ void COvelinMFWDlg::DoDataExchange(CDataExchange* exchange)
         DDX_Text(exchange, RowControls(row).path, Folder(row));
     }
     CSettingsWindow::DoDataExchange(exchange);
-    DDX_Control(exchange, IDC_MULTI_FOLDER, m_btnMultiFolder);
 }
 
 // Enter: the save, then the window ends even when the save stopped.

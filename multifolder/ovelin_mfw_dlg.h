@@ -26,7 +26,6 @@ public:
     std::string m_strPrinter[kRowCount];  // row 1 first
     std::string m_strFolder[kRowCount];
     int m_nDropped[kRowCount] = {};  // files of the last drop onto each row
-    CButton m_btnMultiFolder;
 
     // The save of button 1033 (also run first by Enter, the hidden 1006).
     void OnBnClickedApplySave();

@@ -48,7 +48,7 @@ void CMorazDlg::OnBnClickedApplySave()
         return;
     }
     std::string storedFolder =
-        m_settingsFile.ReadText(schema::watch::kSection, schema::watch::kPath);
+        m_szIniPath.ReadText(schema::watch::kSection, schema::watch::kPath);
     if (m_strFolder.rfind(kNetworkPathStart, 0) == 0 &&
         ShowBox(kUncSaveQuestion, kTrayCaption, MB_YESNO | MB_ICONWARNING, kLanguageJapanese) ==
             IDYES) {
@@ -65,26 +65,26 @@ void CMorazDlg::OnBnClickedApplySave()
         {schema::image::kSection, schema::image::kPath, m_strImageProgram},
     };
     for (const auto& setting : kWrittenWhenChanged) {
-        if (m_settingsFile.ReadText(setting.section, setting.key) != setting.value) {
-            m_settingsFile.WriteText(setting.section, setting.key, setting.value);
+        if (m_szIniPath.ReadText(setting.section, setting.key) != setting.value) {
+            m_szIniPath.WriteText(setting.section, setting.key, setting.value);
         }
     }
-    m_settingsFile.WriteText(schema::printed::kSection, schema::printed::kTodo, m_strPrintedAction);
+    m_szIniPath.WriteText(schema::printed::kSection, schema::printed::kTodo, m_strPrintedAction);
     if (folderChanged &&
         ShowBox(kRestartQuestion, kSettingsCaption, MB_YESNO, kLanguageJapanese) == IDYES) {
         auto writeFolder = [this] {
-            m_settingsFile.WriteText(schema::watch::kSection, schema::watch::kPath, m_strFolder);
+            m_szIniPath.WriteText(schema::watch::kSection, schema::watch::kPath, m_strFolder);
         };
-        if (!RestartTrayProgram(m_settingsFile, kKillTrayCommand, writeFolder, kRestartWaitMs)) {
+        if (!RestartTrayProgram(m_szIniPath, kKillTrayCommand, writeFolder, kRestartWaitMs)) {
             return;
         }
     }
-    m_settingsFile.WriteFlag(schema::printed::kSection, schema::printed::kLog, m_bLog != 0);
+    m_szIniPath.WriteFlag(schema::printed::kSection, schema::printed::kLog, m_bLog != 0);
     RegisterStartup(m_bStartup != 0);
-    m_settingsFile.WriteFlag(schema::other::kSection, schema::other::kStartup, m_bStartup != 0);
-    m_settingsFile.WriteFlag(schema::pdf::kSection, schema::pdf::kPdfOnly, m_bPdfOnly != 0);
-    m_settingsFile.WriteFlag(schema::mail::kSection, schema::mail::kSendMail, m_bSendMail != 0);
-    m_settingsFile.WriteFlag(schema::mail::kSection, schema::mail::kErrOnly,
+    m_szIniPath.WriteFlag(schema::other::kSection, schema::other::kStartup, m_bStartup != 0);
+    m_szIniPath.WriteFlag(schema::pdf::kSection, schema::pdf::kPdfOnly, m_bPdfOnly != 0);
+    m_szIniPath.WriteFlag(schema::mail::kSection, schema::mail::kSendMail, m_bSendMail != 0);
+    m_szIniPath.WriteFlag(schema::mail::kSection, schema::mail::kErrOnly,
                              ItemAs<CButton>(IDC_ERRORS_ONLY_CHECK).GetCheck() != BST_UNCHECKED);
     MarkSaved();
     SendToTitle(kFileSortWindowTitle, WM_SETTINGS_SAVED, 1, 0);
@@ -93,7 +93,7 @@ void CMorazDlg::OnBnClickedApplySave()
 int CMorazDlg::CheckDuplicateFolder(const char* folder)
 {
     for (int row = 1; row <= kCheckedRows; ++row) {
-        std::string taken = m_settingsFile.ReadText(schema::watch::kSection,
+        std::string taken = m_szIniPath.ReadText(schema::watch::kSection,
                                                     settings::FolderKey(schema::watch::kPath, row));
         if (taken == folder) {
             std::string text = kDuplicateFolderStart + taken + kDuplicateFolderEnd;

@@ -38,8 +38,8 @@ std::string NoDetailsTextFor(const std::string& baseName)
 
 void CMorazDlg::OnBnClickedDetail()
 {
-    m_settingsFile.WriteText(schema::printer::kSection, schema::printer::kName, m_strPrinter);
-    const std::string program = m_settingsFile.ReadText(schema::pdf::kSection, schema::pdf::kPath);
+    m_szIniPath.WriteText(schema::printer::kSection, schema::printer::kName, m_strPrinter);
+    const std::string program = m_szIniPath.ReadText(schema::pdf::kSection, schema::pdf::kPath);
     // Split at whole characters: the marker's last byte is the backslash byte.
     const std::string baseName = SplitPath(program.c_str()).baseName;
     if (!OpenPrintDetails(baseName, kSettingsPrintDetails, kMainFolder)) {

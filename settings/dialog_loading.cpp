@@ -169,7 +169,7 @@ void CMorazDlg::ArrangeFullLayout()
 
 void CMorazDlg::LoadWatchedFolder()
 {
-    std::string folder = m_settingsFile.ReadText(schema::watch::kSection, schema::watch::kPath);
+    std::string folder = m_szIniPath.ReadText(schema::watch::kSection, schema::watch::kPath);
     if (folder.empty()) return;
     m_strFolder = folder;
     UpdateData(FALSE);
@@ -185,7 +185,7 @@ void CMorazDlg::FillPrinterList()
 void CMorazDlg::LoadPrintedAction()
 {
     for (const char* action : kPrintedActions) m_cbPrintedAction.AddString(action);
-    std::string todo = m_settingsFile.ReadText(schema::printed::kSection, schema::printed::kTodo,
+    std::string todo = m_szIniPath.ReadText(schema::printed::kSection, schema::printed::kTodo,
                                                schema::printed::kTodoSize);
     m_cbPrintedAction.SetCurSel(todo.empty() ? 0 : m_cbPrintedAction.FindPrefix(todo.c_str()));
     m_strPrintedAction = todo;
@@ -193,11 +193,11 @@ void CMorazDlg::LoadPrintedAction()
 
 void CMorazDlg::LoadPrinter()
 {
-    std::string printer = m_settingsFile.ReadText(
+    std::string printer = m_szIniPath.ReadText(
         schema::printer::kSection, schema::printer::kName, schema::kDialogPrinterSize);
     if (printer.empty()) {
         printer = WindowsDefaultPrinter();
-        m_settingsFile.WriteText(schema::printer::kSection, schema::printer::kName, printer);
+        m_szIniPath.WriteText(schema::printer::kSection, schema::printer::kName, printer);
     }
     m_cbPrinter.SetCurSel(m_cbPrinter.FindPrefix(printer.c_str()));
     m_strPrinter = printer;
@@ -205,16 +205,16 @@ void CMorazDlg::LoadPrinter()
 
 void CMorazDlg::LoadPrograms()
 {
-    m_strPdfProgram = m_settingsFile.ReadText(schema::pdf::kSection, schema::pdf::kPath);
+    m_strPdfProgram = m_szIniPath.ReadText(schema::pdf::kSection, schema::pdf::kPath);
     if (m_strPdfProgram.empty()) {
         m_strPdfProgram = schema::kBuiltInPdfMarker;
-        m_settingsFile.WriteText(schema::pdf::kSection, schema::pdf::kPath, m_strPdfProgram);
+        m_szIniPath.WriteText(schema::pdf::kSection, schema::pdf::kPath, m_strPdfProgram);
     }
     UpdateData(FALSE);
-    m_strImageProgram = m_settingsFile.ReadText(schema::image::kSection, schema::image::kPath);
+    m_strImageProgram = m_szIniPath.ReadText(schema::image::kSection, schema::image::kPath);
     if (m_strImageProgram.empty()) {
         m_strImageProgram = schema::kBuiltInImageMarker;
-        m_settingsFile.WriteText(schema::image::kSection, schema::image::kPath, m_strImageProgram);
+        m_szIniPath.WriteText(schema::image::kSection, schema::image::kPath, m_strImageProgram);
     }
 }
 
@@ -222,16 +222,16 @@ void CMorazDlg::LoadPrograms()
 // until the save.
 void CMorazDlg::LoadSwitches()
 {
-    m_bPdfOnly = m_settingsFile.ReadInt(schema::pdf::kSection, schema::pdf::kPdfOnly, 0);
-    m_bLog = m_settingsFile.ReadInt(schema::printed::kSection, schema::printed::kLog, 1);
+    m_bPdfOnly = m_szIniPath.ReadInt(schema::pdf::kSection, schema::pdf::kPdfOnly, 0);
+    m_bLog = m_szIniPath.ReadInt(schema::printed::kSection, schema::printed::kLog, 1);
     if (m_bLog != 0) {
-        m_settingsFile.WriteFlag(schema::printed::kSection, schema::printed::kLog, true);
+        m_szIniPath.WriteFlag(schema::printed::kSection, schema::printed::kLog, true);
     }
     const bool sendMail =
-        m_settingsFile.ReadInt(schema::mail::kSection, schema::mail::kSendMail, 0) != 0;
+        m_szIniPath.ReadInt(schema::mail::kSection, schema::mail::kSendMail, 0) != 0;
     m_bSendMail = sendMail ? BST_CHECKED : BST_UNCHECKED;
     const bool errorsOnly =
-        m_settingsFile.ReadInt(schema::mail::kSection, schema::mail::kErrOnly, 0) != 0;
+        m_szIniPath.ReadInt(schema::mail::kSection, schema::mail::kErrOnly, 0) != 0;
     CButton errorsOnlyCheck = ItemAs<CButton>(IDC_ERRORS_ONLY_CHECK);
     errorsOnlyCheck.SetCheck(errorsOnly ? BST_CHECKED : BST_UNCHECKED);
     errorsOnlyCheck.EnableWindow(sendMail);
@@ -243,27 +243,27 @@ void CMorazDlg::MirrorStartupShortcut()
     // Without the start-up folder nothing is known about the shortcut: the stored switch stays.
     if (StartupShortcutPath(&shortcut)) {
         bool exists = ::GetFileAttributesA(shortcut.c_str()) != INVALID_FILE_ATTRIBUTES;
-        m_settingsFile.WriteFlag(schema::other::kSection, schema::other::kStartup, exists);
+        m_szIniPath.WriteFlag(schema::other::kSection, schema::other::kStartup, exists);
     }
-    m_bStartup = m_settingsFile.ReadInt(schema::other::kSection, schema::other::kStartup, 1);
+    m_bStartup = m_szIniPath.ReadInt(schema::other::kSection, schema::other::kStartup, 1);
 }
 
 void CMorazDlg::RecordFullSize()
 {
     RECT window;
     ::GetWindowRect(m_hWnd, &window);
-    if (m_settingsFile.ReadInt(schema::window::kSection, schema::window::kLargeWidth, 0) != 0) {
+    if (m_szIniPath.ReadInt(schema::window::kSection, schema::window::kLargeWidth, 0) != 0) {
         return;
     }
-    m_settingsFile.WriteText(schema::window::kSection, schema::window::kLargeWidth,
+    m_szIniPath.WriteText(schema::window::kSection, schema::window::kLargeWidth,
                              std::to_string(window.right - window.left));
-    m_settingsFile.WriteText(schema::window::kSection, schema::window::kLargeHeight,
+    m_szIniPath.WriteText(schema::window::kSection, schema::window::kLargeHeight,
                              std::to_string(window.bottom - window.top));
 }
 
 void CMorazDlg::LoadWindowForm()
 {
-    m_bSmall = m_settingsFile.ReadInt(schema::drop::kSection, schema::drop::kWinSmall, 0);
+    m_bSmall = m_szIniPath.ReadInt(schema::drop::kSection, schema::drop::kWinSmall, 0);
     if (m_bSmall != 0) SetSmallLayout();
     m_nPrinted = 0;
     if (m_bSmall == 0) m_strStatus = kDropHint;
@@ -282,9 +282,9 @@ void CMorazDlg::CheckDefaultPrinter()
     // Without a default printer there is nothing to confirm or record.
     if (current.empty()) return;
     const char* section = schema::printer::kSection;
-    std::string recorded = m_settingsFile.ReadText(section, schema::printer::kDefaultPrinter);
+    std::string recorded = m_szIniPath.ReadText(section, schema::printer::kDefaultPrinter);
     if (recorded.empty()) {
-        m_settingsFile.WriteText(section, schema::printer::kDefaultPrinter, current);
+        m_szIniPath.WriteText(section, schema::printer::kDefaultPrinter, current);
         return;
     }
     if (recorded == current) return;
@@ -292,7 +292,7 @@ void CMorazDlg::CheckDefaultPrinter()
     constexpr UINT kOnTop = MB_TOPMOST | MB_TASKMODAL;
     if (ShowBox(question.c_str(), kTrayCaption, MB_YESNO | MB_ICONQUESTION | kOnTop,
                 kLanguageJapanese) == IDYES) {
-        m_settingsFile.WriteText(section, schema::printer::kDefaultPrinter, current);
+        m_szIniPath.WriteText(section, schema::printer::kDefaultPrinter, current);
     } else {
         ShowBox(kResetDefaultPrinterText, kTrayCaption, MB_OK | kOnTop, kLanguageJapanese);
     }
@@ -312,7 +312,7 @@ void CMorazDlg::OnTcnSelchangingTab(NMHDR*, LRESULT* result) { *result = 0; }
 
 void CMorazDlg::OfferPdfProgramDownload()
 {
-    if (m_settingsFile.ReadText(schema::pdf::kSection, schema::pdf::kPath) != kPdfProgramPrompt) {
+    if (m_szIniPath.ReadText(schema::pdf::kSection, schema::pdf::kPath) != kPdfProgramPrompt) {
         return;
     }
     if (ShowBox(kDownloadQuestion, kSettingsCaption, MB_YESNO | MB_ICONQUESTION,

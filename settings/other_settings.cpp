@@ -76,7 +76,7 @@ void CMorazDlg::OnBnClickedSendMail()
     m_bSendMail = sendMail.GetCheck();
     errorsOnly.EnableWindow(m_bSendMail != BST_UNCHECKED);
     for (const RequiredMailKey& required : kRequiredMailKeys) {
-        if (!m_settingsFile.ReadText(schema::mail::kSection, required.key).empty()) continue;
+        if (!m_szIniPath.ReadText(schema::mail::kSection, required.key).empty()) continue;
         ShowBox(required.missingText, kTrayCaption, MB_OK);
         m_bSendMail = BST_UNCHECKED;
         sendMail.SetCheck(m_bSendMail);

@@ -97,17 +97,17 @@ void CSettingsWindow::OnBnClickedClose()
 
 bool CSettingsWindow::OpenSettingsFile()
 {
-    return m_settingsFile.Open(kSettingsCaption, settings::MissingFolder::Create);
+    return m_szIniPath.Open(kSettingsCaption, settings::MissingFolder::Create);
 }
 
 void CSettingsWindow::RestoreWindowPlacement()
 {
-    RestorePlacement(m_hWnd, m_settingsFile, frame_.placementKey, StartShowCommand());
+    RestorePlacement(m_hWnd, m_szIniPath, frame_.placementKey, StartShowCommand());
 }
 
 void CSettingsWindow::SaveWindowPlacement(const WINDOWPLACEMENT* placement)
 {
-    WritePlacement(m_settingsFile, frame_.placementKey, *placement);
+    WritePlacement(m_szIniPath, frame_.placementKey, *placement);
 }
 
 // A placement that cannot be read is not stored.

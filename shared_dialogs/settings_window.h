@@ -72,7 +72,9 @@ protected:
     void MarkUnsaved();
     void MarkSaved();
 
-    settings::SettingsFile m_settingsFile;
+    // The full path of Ovelin.ini as this opening resolved it; every read and write of the
+    // settings file by the window goes to it.
+    settings::SettingsFile m_szIniPath;
 
 private:
     void ShowUnsaved(bool unsaved);
