@@ -21,6 +21,8 @@
 #include <string>
 #include <vector>
 
+#include "bench/bench_files.h"
+#include "bench/bench_program.h"
 #include "bench/bench_setup.h"
 #include "bench/latency.h"
 #include "bench/process_usage.h"
@@ -28,10 +30,6 @@
 #include "bench/window_start.h"
 #include "common/command_line.h"
 #include "common/sjis_text.h"
-#include "tests/support/desktop.h"
-#include "tests/support/temp_folder.h"
-#include "tests/support/test_machine.h"
-#include "common/scoped_handles.h"
 
 namespace {
 
@@ -128,6 +126,33 @@ std::string BareProgram(const char* name)
     return SplitPath(self).folder + name;
 }
 
+// The Windows default printer, which the tray monitor's folders print on; empty when none.
+std::string DefaultPrinterName()
+{
+    char printer[MAX_PATH] = "";
+    DWORD size = sizeof printer;
+    return GetDefaultPrinterA(printer, &size) ? printer : "";
+}
+
+// "[caption] text" of every visible message box, for the reason of a failed start.
+std::string VisibleBoxes()
+{
+    std::string boxes;
+    EnumWindows(
+        [](HWND window, LPARAM found) -> BOOL {
+            char className[8] = "", caption[256] = "", text[1024] = "";
+            GetClassNameA(window, className, sizeof className);
+            if (!IsWindowVisible(window) || std::strcmp(className, "#32770") != 0) return TRUE;
+            GetWindowTextA(window, caption, sizeof caption);
+            GetDlgItemTextA(window, 0xFFFF, text, sizeof text);  // a message box's text
+            std::string& boxes = *reinterpret_cast<std::string*>(found);
+            boxes += "[" + std::string(caption) + "] " + text + "\n";
+            return TRUE;
+        },
+        reinterpret_cast<LPARAM>(&boxes));
+    return boxes;
+}
+
 bool ComboHasEntries(HWND window, int comboId)
 {
     return SendDlgItemMessageA(window, comboId, CB_GETCOUNT, 0, 0) > 0;
@@ -180,23 +205,20 @@ void MeasureIdle(HANDLE tray, DWORD trayId, DWORD seconds, Figures* figures)
 // and stops it.
 int MeasureTray(const BenchFolders& folders, const Options& options, Figures* figures)
 {
-    Program tray;
-    if (!tray.Start("\"" + TrayProgram() + "\"", OVELIN_BIN_DIR)) return Fail("Ovelin.exe");
-    ScopedHandle process(OpenProcess(PROCESS_QUERY_INFORMATION | PROCESS_VM_READ, FALSE,
-                                     tray.Id()));
-    if (!process.IsValid()) return Fail("no access to Ovelin.exe");
-    if (!WaitUntil([&] { return AllWatchThreadsStarted(folders); }, kStartTimeoutMs))
+    BenchProgram tray;
+    if (!tray.Start(Quoted(TrayProgram()), OVELIN_BIN_DIR)) return Fail("Ovelin.exe");
+    if (!PollUntil([&] { return AllWatchThreadsStarted(folders); }, kStartTimeoutMs))
         return Fail("the twelve watch threads did not start");
-    if (WaitUntilIdle(process.Get(), tray.Id(), kQuietMs, kIdleTimeoutMs) < 0)
+    if (WaitUntilIdle(tray.Process(), tray.Id(), kQuietMs, kIdleTimeoutMs) < 0)
         return Fail("Ovelin.exe never became idle");
 
     if (!MeasureLatencies(folders, options.files, figures))
         return Fail("a file was not printed in time");
-    if (WaitUntilIdle(process.Get(), tray.Id(), kQuietMs, kIdleTimeoutMs) < 0)
+    if (WaitUntilIdle(tray.Process(), tray.Id(), kQuietMs, kIdleTimeoutMs) < 0)
         return Fail("Ovelin.exe did not settle after printing");
-    MeasureIdle(process.Get(), tray.Id(), options.idleSeconds, figures);
-    if (!ReadMemory(process.Get(), &figures->memory)) return Fail("GetProcessMemoryInfo");
-    tray.Stop();
+    MeasureIdle(tray.Process(), tray.Id(), options.idleSeconds, figures);
+    if (!ReadMemory(tray.Process(), &figures->memory)) return Fail("GetProcessMemoryInfo");
+    tray.End(0);
     return 0;
 }
 
@@ -236,7 +258,7 @@ int MeasureWindowProgram(const char* program, const char* title,
             const std::string why = std::string(program) +
                                     (own.endedEarly ? " ended before its window was loaded"
                                                     : " did not load its window in time") +
-                                    "; boxes: " + DescribeVisibleBoxes();
+                                    "; boxes: " + VisibleBoxes();
             return Fail(why.c_str());
         }
         if (bare.toReadyMs < 0) return Fail("bare_dialog.exe");
@@ -343,7 +365,7 @@ int main(int argc, char** argv)
         return Fail("usage: ovelin_bench [--files N] [--idle-seconds N] [--entries N] "
                     "[--starts N]");
 
-    TempFolder root("bench");
+    BenchRoot root;
     BenchFolders folders;
     if (!MakeBenchFolders(root.path(), &folders)) return Fail("cannot make the folders");
     const std::string printer = DefaultPrinterName();

@@ -2,14 +2,14 @@
 
 #include <windows.h>
 
+#include "bench/bench_files.h"
 #include "common/bounded_text.h"
 #include "common/command_line.h"
+#include "common/scoped_handles.h"
 #include "common/settings_file.h"
 #include "common/sjis_text.h"
 #include "common/watched_folder.h"
 #include "common/window_messages.h"
-#include "tests/support/temp_folder.h"
-#include "common/scoped_handles.h"
 
 namespace {
 
@@ -31,7 +31,7 @@ std::string OwnFolder()
 
 bool MakeFolder(const std::string& path)
 {
-    return CreateDirectoryA(path.c_str(), nullptr) || FolderExists(path);
+    return CreateDirectoryA(path.c_str(), nullptr) || GetLastError() == ERROR_ALREADY_EXISTS;
 }
 
 bool CreateEmptyFile(const std::string& path)
@@ -121,7 +121,7 @@ bool AllWatchThreadsStarted(const BenchFolders& folders)
 {
     for (const auto& folder : folders.watched) {
         char computerName[schema::kPathSize];
-        if (!ComputerNameFilePath(folder.c_str(), computerName) || !FileExists(computerName))
+        if (!ComputerNameFilePath(folder.c_str(), computerName) || !PathExists(computerName))
             return false;
     }
     return true;

@@ -3,9 +3,9 @@
 #include <cstdlib>
 #include <vector>
 
+#include "bench/bench_files.h"
+#include "bench/bench_program.h"
 #include "common/command_line.h"
-#include "tests/support/desktop.h"
-#include "tests/support/temp_folder.h"
 #include "common/seams.h"
 #include "tray/engine/watch_loop.h"
 
@@ -46,7 +46,7 @@ bool RunHidden(const std::string& commandLine)
 
 bool StampRecord::Next(const std::string& file, LONGLONG* counter)
 {
-    const std::string content = ReadFileBytes(path_);
+    const std::string content = ReadWholeFile(path_);
     for (;;) {
         const size_t end = content.find('\n', consumed_);
         if (end == std::string::npos) return false;
@@ -66,15 +66,15 @@ ArrivalTimes MeasureArrival(const std::string& folder, const std::string& name,
     const std::string staging = folder + "\\..\\" + name + ".staging";
     const std::string arrived = folder + "\\" + name;
     ArrivalTimes times;
-    if (!WriteFileBytes(staging, "benchmark page\r\n")) return times;
+    if (!WriteWholeFile(staging, "benchmark page\r\n")) return times;
 
     const LONGLONG arrival = Now();
     if (!MoveFileExA(staging.c_str(), arrived.c_str(), MOVEFILE_REPLACE_EXISTING)) return times;
 
     LONGLONG started = 0;
-    if (!WaitUntil([&] { return record->Next(arrived, &started); }, kStampTimeoutMs) ||
-        !WaitUntil([&] { return !FileExists(arrived); }, kLeaveTimeoutMs) ||
-        !WaitUntil(finished, kFinishTimeoutMs))
+    if (!PollUntil([&] { return record->Next(arrived, &started); }, kStampTimeoutMs) ||
+        !PollUntil([&] { return !PathExists(arrived); }, kLeaveTimeoutMs) ||
+        !PollUntil(finished, kFinishTimeoutMs))
         return times;
     times.toDone = CounterMilliseconds(Now() - arrival);
     times.toStart = CounterMilliseconds(started - arrival);
@@ -116,7 +116,7 @@ void BareWatchLoop::Stop()
 {
     if (!thread_.IsValid()) return;
     InterlockedExchange(&stopping_, 1);
-    WriteFileBytes(folder_ + "\\" + kStopFile, "");
+    WriteWholeFile(folder_ + "\\" + kStopFile, "");
     WaitForSingleObject(thread_.Get(), INFINITE);
     thread_.Reset();
     DeleteFileA((folder_ + "\\" + kStopFile).c_str());
@@ -157,7 +157,7 @@ void BareWatchLoop::Loop()
 
 void BareWatchLoop::PrintFile(const std::string& path)
 {
-    if (!FileExists(path)) return;
+    if (!PathExists(path)) return;
     RunHidden(probeCommand_ + " " + Quoted(path));
     DeleteFileA(path.c_str());
 }

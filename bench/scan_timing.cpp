@@ -3,13 +3,13 @@
 #include <windows.h>
 
 #include "common/bounded_text.h"
+#include "common/scoped_handles.h"
 #include "common/settings_file.h"
 #include "common/settings_schema.h"
 #include "common/window_messages.h"
-#include "tray/engine/daily_log.h"
 #include "tray/engine/folder_settings.h"
-#include "common/scoped_handles.h"
 #include "tray/engine/watch_loop.h"
+#include "tray/log/daily_log.h"
 
 namespace {
 

@@ -1,29 +1,11 @@
 #include "bench/window_start.h"
 
+#include "bench/bench_program.h"
+
 namespace {
 
 constexpr DWORD kPollMs = 2;
 constexpr DWORD kCloseTimeoutMs = 2000;
-
-bool StartProgram(const std::string& commandLine, const std::string& folder,
-                  PROCESS_INFORMATION* info)
-{
-    STARTUPINFOA startup{};
-    startup.cb = sizeof startup;
-    std::string line = commandLine;
-    return CreateProcessA(nullptr, &line[0], nullptr, nullptr, FALSE, 0, nullptr,
-                          folder.empty() ? nullptr : folder.c_str(), &startup, info) != FALSE;
-}
-
-void EndProgram(PROCESS_INFORMATION* info)
-{
-    if (WaitForSingleObject(info->hProcess, kCloseTimeoutMs) != WAIT_OBJECT_0) {
-        TerminateProcess(info->hProcess, 1);
-        WaitForSingleObject(info->hProcess, kCloseTimeoutMs);
-    }
-    CloseHandle(info->hThread);
-    CloseHandle(info->hProcess);
-}
 
 double MillisecondsSince(const LARGE_INTEGER& start)
 {
@@ -43,8 +25,8 @@ WindowStart MeasureWindowStart(const std::string& commandLine, const std::string
     WindowStart figures;
     LARGE_INTEGER start;
     QueryPerformanceCounter(&start);
-    PROCESS_INFORMATION info{};
-    if (!StartProgram(commandLine, folder, &info)) return figures;
+    BenchProgram program;
+    if (!program.Start(commandLine, folder)) return figures;
     HWND window = nullptr;
     for (;;) {
         window = FindWindowA(nullptr, title);
@@ -52,27 +34,24 @@ WindowStart MeasureWindowStart(const std::string& commandLine, const std::string
             figures.toReadyMs = MillisecondsSince(start);
             break;
         }
-        if (WaitForSingleObject(info.hProcess, 0) == WAIT_OBJECT_0) {
+        if (program.Ended()) {
             figures.endedEarly = true;
             break;
         }
         if (MillisecondsSince(start) > timeoutMs) break;
         Sleep(kPollMs);
     }
-    ReadMemory(info.hProcess, &figures.memory);
+    ReadMemory(program.Process(), &figures.memory);
     if (window) PostMessageA(window, WM_CLOSE, 0, 0);
-    EndProgram(&info);
+    program.End(kCloseTimeoutMs);
     return figures;
 }
 
 bool MeasureSettledMemory(const std::string& commandLine, const std::string& folder,
                           DWORD settleMs, MemoryFigures* memory)
 {
-    PROCESS_INFORMATION info{};
-    if (!StartProgram(commandLine, folder, &info)) return false;
+    BenchProgram program;
+    if (!program.Start(commandLine, folder)) return false;
     Sleep(settleMs);
-    bool read = ReadMemory(info.hProcess, memory);
-    TerminateProcess(info.hProcess, 0);
-    EndProgram(&info);
-    return read;
+    return ReadMemory(program.Process(), memory);
 }

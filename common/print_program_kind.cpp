@@ -7,7 +7,11 @@
 
 PrintProgramKind PdfProgramKind(const char* programValue)
 {
-    const std::string name = SplitPath(programValue).baseName;
+    return PdfProgramKindOfName(SplitPath(programValue).baseName);
+}
+
+PrintProgramKind PdfProgramKindOfName(const std::string& name)
+{
     if (name == "KoltPdfPrint") return PrintProgramKind::BuiltInPdfTool;
     if (name == "SumatraPDF") return PrintProgramKind::SumatraPdf;
     if (name == "PDFXEdit") return PrintProgramKind::PdfXChangeEditor;

@@ -133,6 +133,18 @@ bool Platform::BrowseForFolder(HWND owner, const char* title, UINT flags, char* 
 
 BOOL Platform::ChooseOpenFile(OPENFILENAMEA* dialog) { return ::GetOpenFileNameA(dialog); }
 
+ShellFolderRead Platform::ReadShellFolder(int csidl, char* path260)
+{
+    ScopedIdList idList;
+    if (FAILED(::SHGetSpecialFolderLocation(nullptr, csidl, idList.Receive()))) {
+        return ShellFolderRead::NoItemList;
+    }
+    char path[MAX_PATH] = "";
+    if (!::SHGetPathFromIDListA(idList.Get(), path)) return ShellFolderRead::NoPath;
+    ::lstrcpynA(path260, path, MAX_PATH);
+    return ShellFolderRead::Found;
+}
+
 namespace {
 Platform g_realPlatform;
 Platform* g_installed = &g_realPlatform;

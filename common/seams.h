@@ -1,7 +1,7 @@
 // The operating-system effects that tests must control: long waits, modal boxes, the local
 // clock, the spooler's job list, process starts, shell execution, window finding, the
-// computer name, the end of the process and the shell's pickers. Program code calls them
-// through seams::Get(); the default forwards to the platform, and a test installs its own
+// computer name, the end of the process, the shell's folders and pickers. Program code calls
+// them through seams::Get(); the default forwards to the platform, and a test installs its own
 // Platform to run in milliseconds, answer boxes and script programs and windows.
 // No member is named like a Windows macro (MessageBox, ShellExecute, FindWindow...), so the
 // headers cannot rewrite one into its A or W form behind our back.
@@ -19,6 +19,13 @@ struct _SHELLEXECUTEINFOA;
 namespace seams {
 
 constexpr int kNoShowCommand = -1;  // start-up information sets no show flag
+
+// How the path of a shell folder was read.
+enum class ShellFolderRead {
+    Found,
+    NoItemList,  // the shell has no such folder here
+    NoPath,      // the folder exists but has no file-system path
+};
 
 // A started program. The real one owns the process and thread handles and closes what is
 // still open when it goes.
@@ -86,6 +93,10 @@ public:
 
     // GetOpenFileNameA.
     virtual BOOL ChooseOpenFile(tagOFNA* dialog);
+
+    // The path of shell folder `csidl` (SHGetSpecialFolderLocation without owner, then
+    // SHGetPathFromIDListA) into `path260`, which is left as it was unless it is Found.
+    virtual ShellFolderRead ReadShellFolder(int csidl, char* path260);
 };
 
 // The installed platform; the real one unless a test has installed another.

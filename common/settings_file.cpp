@@ -4,10 +4,13 @@
 
 #include <mutex>
 #include <string>
+#include <vector>
 
 #include "common/bounded_text.h"
+#include "common/seams.h"
 #include "common/settings_schema.h"
 #include "common/shell_folder.h"
+#include "common/sjis_text.h"
 
 namespace settings {
 
@@ -92,6 +95,76 @@ std::string DevModeFileName(int folderNumber)
 {
     if (folderNumber == 0) return "devmode.dat";
     return "devmode" + std::to_string(folderNumber) + ".dat";
+}
+
+namespace {
+
+// "<folder>\<name>", cut within a path's 260 bytes as the fixed buffers cut it.
+std::string InFolder(const std::string& folder, const char* name)
+{
+    char path[schema::kPathSize] = "";
+    CopyText(path, folder.c_str());
+    AppendText(path, "\\");
+    AppendText(path, name);
+    return path;
+}
+
+// The folder of a file's path, without its final separator.
+std::string FolderOf(const std::string& path)
+{
+    std::string folder = SplitPath(path.c_str()).folder;
+    if (!folder.empty()) folder.pop_back();
+    return folder;
+}
+
+}  // namespace
+
+SettingsFile::SettingsFile(const std::string& path) : folder_(FolderOf(path)), path_(path) {}
+
+bool SettingsFile::Open(const char* caption, MissingFolder missing)
+{
+    char roaming[schema::kPathSize] = "";
+    GetSpecialFolderPath(CSIDL_APPDATA, roaming, caption);
+    folder_ = InFolder(roaming, schema::kSettingsFolderName);
+    path_ = folder_;
+    if (missing == MissingFolder::Create &&
+        ::GetFileAttributesA(folder_.c_str()) == INVALID_FILE_ATTRIBUTES &&
+        !::CreateDirectoryA(folder_.c_str(), nullptr)) {
+        ShowBox(kFolderNotMadeText, caption, MB_ICONERROR);
+        return false;
+    }
+    path_ = InFolder(folder_, schema::kSettingsFileName);
+    return true;
+}
+
+std::string SettingsFile::FolderFile(const char* fileName) const
+{
+    return InFolder(folder_, fileName);
+}
+
+std::string SettingsFile::ReadText(const char* section, const std::string& key, size_t size,
+                                   const char* fallback) const
+{
+    std::vector<char> value(size, '\0');
+    settings::ReadText(Path(), section, key.c_str(), fallback, value.data(),
+                       static_cast<DWORD>(size));
+    return value.data();
+}
+
+int SettingsFile::ReadInt(const char* section, const std::string& key, int fallback) const
+{
+    return settings::ReadInt(Path(), section, key.c_str(), fallback);
+}
+
+bool SettingsFile::WriteText(const char* section, const std::string& key,
+                             const std::string& value) const
+{
+    return settings::WriteText(Path(), section, key.c_str(), value.c_str());
+}
+
+bool SettingsFile::WriteFlag(const char* section, const std::string& key, bool on) const
+{
+    return WriteText(section, key, on ? "1" : "0");
 }
 
 }  // namespace settings

@@ -6,6 +6,8 @@
 
 #include <string>
 
+#include "common/settings_schema.h"
+
 namespace settings {
 
 // What every program shows when the settings folder is missing and cannot be made.
@@ -42,5 +44,40 @@ std::string FolderKey(const char* baseKey, int folderNumber);
 
 // "devmode.dat" for folder 0, "devmode3.dat" for folder 3.
 std::string DevModeFileName(int folderNumber);
+
+// What an opening does when the settings folder is missing.
+enum class MissingFolder { Create, Leave };
+
+// The settings file as one opening of a dialog reaches it: the path is resolved once, when the
+// dialog opens, and every value is read or written by one call when it is needed.
+class SettingsFile {
+public:
+    // A file named by its path, in the folder the path names (none until an opening).
+    explicit SettingsFile(const std::string& path = std::string());
+
+    // Resolves "<roaming application data>\Ovelin\Ovelin.ini", asking the shell once (its box
+    // when the folder has no path is captioned `caption`; the path then begins "\Ovelin").
+    // With Create a missing folder is made; when that fails the box "AppData\Ovelin
+    // フォルダーを作成できません。" is shown, the path names the folder alone (so that every read
+    // gives its default and no write lands) and false comes back.
+    bool Open(const char* caption, MissingFolder missing);
+
+    const char* Path() const { return path_.c_str(); }
+    // "<settings folder>\<fileName>", within 260 bytes, from the same resolution.
+    std::string FolderFile(const char* fileName) const;
+
+    // The value kept in a buffer of `size` bytes (at most size-1 of it), `fallback` when missing.
+    std::string ReadText(const char* section, const std::string& key,
+                         size_t size = schema::kPathSize, const char* fallback = "") const;
+    // Missing or empty gives `fallback`, a text that is not a number 0.
+    int ReadInt(const char* section, const std::string& key, int fallback) const;
+    bool WriteText(const char* section, const std::string& key, const std::string& value) const;
+    // A flag is written "1" when on, else "0".
+    bool WriteFlag(const char* section, const std::string& key, bool on) const;
+
+private:
+    std::string folder_;
+    std::string path_;
+};
 
 }  // namespace settings

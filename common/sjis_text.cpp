@@ -68,6 +68,11 @@ PathParts SplitPath(const char* path)
     return parts;
 }
 
+bool BeginsWith(const char* text, const char* prefix)
+{
+    return std::strncmp(text, prefix, std::strlen(prefix)) == 0;
+}
+
 const char* FindText(const char* text, const char* what)
 {
     size_t length = std::strlen(what);

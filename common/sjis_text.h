@@ -36,6 +36,10 @@ PathParts SplitPath(const char* path);
 // The file name part of a path (after the last '\\' or '/').
 const char* FileNamePart(const char* path);
 
+// True when `text` begins with `prefix`, byte for byte. Both begin at a character, so a prefix
+// of whole characters only ever matches whole characters.
+bool BeginsWith(const char* text, const char* prefix);
+
 // Pointer to the first place where `what` begins at a whole character of `text`, or nullptr;
 // a double-byte character is never matched by its second byte.
 const char* FindText(const char* text, const char* what);

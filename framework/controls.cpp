@@ -44,6 +44,35 @@ int CButton::GetCheck() const { return static_cast<int>(Send(BM_GETCHECK)); }
 
 void CButton::SetCheck(int check) { Send(BM_SETCHECK, static_cast<WPARAM>(check)); }
 
+int CRadioGroup::Checked() const
+{
+    for (size_t i = 0; i < ids_.size(); ++i) {
+        if (CButton(::GetDlgItem(dialog_, ids_[i])).GetCheck() == BST_CHECKED) {
+            return static_cast<int>(i);
+        }
+    }
+    return -1;
+}
+
+void CRadioGroup::Check(int position)
+{
+    for (size_t i = 0; i < ids_.size(); ++i) {
+        CButton(::GetDlgItem(dialog_, ids_[i]))
+            .SetCheck(static_cast<int>(i) == position ? BST_CHECKED : BST_UNCHECKED);
+    }
+}
+
+bool CRadioGroup::Select(int id)
+{
+    for (size_t i = 0; i < ids_.size(); ++i) {
+        if (ids_[i] == id) {
+            Check(static_cast<int>(i));
+            return true;
+        }
+    }
+    return false;
+}
+
 void CEdit::SetSel(int start, int end)
 {
     Send(EM_SETSEL, static_cast<WPARAM>(start), static_cast<LPARAM>(end));

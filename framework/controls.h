@@ -4,7 +4,9 @@
 #pragma once
 #include <windows.h>
 
+#include <initializer_list>
 #include <string>
+#include <vector>
 
 class CControl {
 public:
@@ -32,6 +34,24 @@ public:
     using CControl::CControl;
     int GetCheck() const;  // BST_UNCHECKED, BST_CHECKED or BST_INDETERMINATE
     void SetCheck(int check);
+};
+
+// The radio buttons of one group of a dialog, by id, in the order of the choices they stand
+// for. Checking one clears the others of the group and touches no other button.
+class CRadioGroup {
+public:
+    CRadioGroup(HWND dialog, std::initializer_list<int> ids) : dialog_(dialog), ids_(ids) {}
+
+    // The position of the first checked button; -1 when none is checked.
+    int Checked() const;
+    // Checks the button at `position` and clears the others.
+    void Check(int position);
+    // Checks button `id` alone when it belongs to the group; false when it does not.
+    bool Select(int id);
+
+private:
+    HWND dialog_;
+    std::vector<int> ids_;
 };
 
 class CEdit : public CControl {

@@ -9,9 +9,9 @@
 
 namespace {
 
-CControl Item(CDataExchange* exchange, int controlId)
+template <class Control = CControl> Control Item(CDataExchange* exchange, int controlId)
 {
-    return CControl(::GetDlgItem(exchange->m_hWnd, controlId));
+    return Control(::GetDlgItem(exchange->m_hWnd, controlId));
 }
 
 // A whole decimal integer within int's range, blanks around it allowed.
@@ -64,7 +64,7 @@ void DDX_Text(CDataExchange* exchange, int controlId, int& value)
 
 void DDX_Check(CDataExchange* exchange, int controlId, int& value)
 {
-    CButton button(::GetDlgItem(exchange->m_hWnd, controlId));
+    CButton button = Item<CButton>(exchange, controlId);
     if (exchange->m_bSaveAndValidate) {
         value = button.GetCheck();
         return;
@@ -75,7 +75,7 @@ void DDX_Check(CDataExchange* exchange, int controlId, int& value)
 
 void DDX_CBString(CDataExchange* exchange, int controlId, std::string& value)
 {
-    CComboBox combo(::GetDlgItem(exchange->m_hWnd, controlId));
+    CComboBox combo = Item<CComboBox>(exchange, controlId);
     if (exchange->m_bSaveAndValidate) {
         value = combo.Text();
         return;

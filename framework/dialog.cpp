@@ -97,14 +97,30 @@ void CDialog::OnOK()
 
 void CDialog::OnCancel() { EndDialog(IDCANCEL); }
 
+bool CDialog::OnButtonClicked(int) { return false; }
+
+bool CDialog::OnSelectionChanged(int) { return false; }
+
 BOOL CDialog::OnCommand(WPARAM wParam, LPARAM lParam)
 {
     if (CWnd::OnCommand(wParam, lParam)) return TRUE;
-    if (HIWORD(wParam) != BN_CLICKED) return FALSE;
-    switch (LOWORD(wParam)) {
-    case IDOK: OnOK(); return TRUE;
-    case IDCANCEL: OnCancel(); return TRUE;
-    default: return FALSE;
+    const int id = LOWORD(wParam);
+    switch (HIWORD(wParam)) {
+    case BN_CLICKED:
+        if (OnButtonClicked(id)) return TRUE;
+        if (id == IDOK) {
+            OnOK();
+            return TRUE;
+        }
+        if (id == IDCANCEL) {
+            OnCancel();
+            return TRUE;
+        }
+        return FALSE;
+    case CBN_SELCHANGE:  // LBN_SELCHANGE has the same code
+        return OnSelectionChanged(id) ? TRUE : FALSE;
+    default:
+        return FALSE;
     }
 }
 

@@ -9,8 +9,15 @@
 //
 // A dialog keeps its values apart from its controls and exchanges them only when asked:
 // UpdateData(TRUE) takes the controls into the values, UpdateData(FALSE) shows the values.
+//
+// Controls met in tables (a row of buttons per folder, a group of radios, ids that a
+// description gives) need no map entry each: a click or a list's selection change that the map
+// does not take reaches OnButtonClicked or OnSelectionChanged with the control's id, and a
+// handler that does not know the id declines.
 #pragma once
 #include <windows.h>
+
+#include <cstddef>
 
 #include "framework/controls.h"
 #include "framework/data_exchange.h"
@@ -28,8 +35,14 @@ public:
     // Ends the modal loop with `result` once the current message is done.
     void EndDialog(int result);
 
-    // The dialog's control `controlId`.
-    CControl Item(int controlId) const { return CControl(::GetDlgItem(m_hWnd, controlId)); }
+    // The dialog's control `controlId`, as a plain control or as the wrapper of its kind.
+    CControl Item(int controlId) const { return ItemAs<CControl>(controlId); }
+    template <class Control> Control ItemAs(int controlId) const
+    {
+        return Control(::GetDlgItem(m_hWnd, controlId));
+    }
+    // The radio buttons `ids` of this dialog as one group.
+    CRadioGroup Radios(std::initializer_list<int> ids) const { return CRadioGroup(m_hWnd, ids); }
 
     // The dialog manager's keys (Tab, Enter, Esc...) for messages to the dialog or its controls.
     BOOL PreTranslateMessage(MSG* message) override;
@@ -43,7 +56,14 @@ protected:
     virtual void OnOK();
     virtual void OnCancel();
 
-    // The message map first, then OK and Cancel.
+    // A click of button `id` that the message map did not take; false declines (OK and
+    // Cancel then get their default). The plain dialog declines every id.
+    virtual bool OnButtonClicked(int id);
+    // A selection change of list or combo box `id` that the message map did not take; false
+    // declines. The plain dialog declines every id.
+    virtual bool OnSelectionChanged(int id);
+
+    // The message map first, then the two handlers above, then OK and Cancel.
     BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;
     // A declined message goes back to the dialog manager when its handler returns.
     LRESULT Default() override;
@@ -59,3 +79,24 @@ private:
     bool ending_ = false;
     int result_ = IDCANCEL;
 };
+
+// One row of a dialog's table of buttons: the button's id and the handler of its click. An id of
+// 0 stands for a button the template lacks and is never matched.
+template <class Dialog> struct ButtonHandler {
+    int id;
+    void (Dialog::*handler)();
+};
+
+// Runs the handler that `table` gives button `id`; false when it gives none. For
+// OnButtonClicked.
+template <class Dialog, size_t N>
+bool RunButtonHandler(Dialog& dialog, const ButtonHandler<Dialog> (&table)[N], int id)
+{
+    for (const ButtonHandler<Dialog>& row : table) {
+        if (row.id != 0 && row.id == id) {
+            (dialog.*row.handler)();
+            return true;
+        }
+    }
+    return false;
+}

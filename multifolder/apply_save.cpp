@@ -61,7 +61,7 @@ void COvelinMFWDlg::OnBnClickedApplySave()
         !RestartTrayMonitor()) {
         return;
     }
-    m_btnApplySave.SetText(kSaveCaption);
+    MarkSaved();
 }
 
 // Pairs (1,2), (1,3) ... (10,11); empty rows never count.
@@ -79,8 +79,8 @@ bool COvelinMFWDlg::FoldersChanged() const
 {
     bool changed = false;
     for (int row = 1; row <= kRowCount; ++row) {
-        std::string stored =
-            ReadSetting(schema::watch::kSection, settings::FolderKey(schema::watch::kPath, row));
+        const std::string key = settings::FolderKey(schema::watch::kPath, row);
+        const std::string stored = m_szIniPath.ReadText(schema::watch::kSection, key);
         if (stored != m_strFolder[row - 1]) changed = true;
     }
     return changed;
@@ -101,16 +101,18 @@ bool COvelinMFWDlg::RowLacksPrinter() const
 void COvelinMFWDlg::WritePrinters() const
 {
     for (int row = 1; row <= kRowCount; ++row) {
-        WriteSetting(schema::printer::kSection, settings::FolderKey(schema::printer::kName, row),
-                     m_strPrinter[row - 1]);
+        m_szIniPath.WriteText(schema::printer::kSection,
+                                 settings::FolderKey(schema::printer::kName, row),
+                                 m_strPrinter[row - 1]);
     }
 }
 
 void COvelinMFWDlg::WriteFolders() const
 {
     for (int row = 1; row <= kRowCount; ++row) {
-        WriteSetting(schema::watch::kSection, settings::FolderKey(schema::watch::kPath, row),
-                     m_strFolder[row - 1]);
+        m_szIniPath.WriteText(schema::watch::kSection,
+                                 settings::FolderKey(schema::watch::kPath, row),
+                                 m_strFolder[row - 1]);
     }
 }
 
@@ -118,7 +120,7 @@ void COvelinMFWDlg::WriteFolders() const
 // monitor: a stale id is treated as none.
 bool COvelinMFWDlg::RestartTrayMonitor()
 {
-    const int id = settings::ReadInt(m_szIniPath, schema::proc::kSection, schema::proc::kId, 0);
+    const int id = m_szIniPath.ReadInt(schema::proc::kSection, schema::proc::kId, 0);
     std::string killCommand;
     if (id != 0 && IsTrayMonitorProcess(static_cast<DWORD>(id))) {
         killCommand = kKillByIdCommand + std::to_string(id);

@@ -6,14 +6,9 @@
 #include <shellapi.h>
 
 #include "common/bounded_text.h"
-#include "common/seams.h"
 #include "common/settings_file.h"
 #include "common/sjis_text.h"
-#include "common/window_messages.h"
-#include "framework/ui_helpers.h"
-#include "resources/multifolder/multifolder_resource.h"
 #include "shared_dialogs/instance_mutex.h"
-#include "shared_dialogs/window_placement.h"
 
 namespace {
 
@@ -27,10 +22,7 @@ constexpr char kPrinterListCaption[] = "Quorvane";
 
 BOOL COvelinMFWDlg::OnInitDialog()
 {
-    CDialog::OnInitDialog();
-    AppendSystemMenuItem(m_hWnd, IDM_ABOUTBOX, LoadResourceString(IDS_ABOUTBOX));
-    Send(WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(m_hIcon));
-    Send(WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(m_hIcon));
+    CSettingsWindow::OnInitDialog();
     HoldInstanceMutex(kInstanceMutexName, kAlreadyOpenText);
     if (!OpenSettingsFile()) return FALSE;
     ReadPdfProgramBaseName();
@@ -40,28 +32,14 @@ BOOL COvelinMFWDlg::OnInitDialog()
     UpdateData(FALSE);
     ::DragAcceptFiles(m_hWnd, TRUE);
     for (int& dropped : m_nDropped) dropped = 0;
-    RestorePlacement(m_hWnd, m_szIniPath, schema::window::kOvelinMfw, StartShowCommand());
+    RestoreWindowPlacement();
     return TRUE;
-}
-
-// The settings folder is made when missing; without it the window opens empty.
-bool COvelinMFWDlg::OpenSettingsFile()
-{
-    settings::SettingsFolderPath(m_szIniPath, kSettingsCaption);
-    if (::GetFileAttributesA(m_szIniPath) == INVALID_FILE_ATTRIBUTES &&
-        !::CreateDirectoryA(m_szIniPath, nullptr)) {
-        ShowBox(settings::kFolderNotMadeText, kSettingsCaption, MB_ICONERROR);
-        return false;
-    }
-    AppendText(m_szIniPath, sizeof m_szIniPath, "\\");
-    AppendText(m_szIniPath, sizeof m_szIniPath, schema::kSettingsFileName);
-    return true;
 }
 
 // The built-in marker has no folder and no extension, so it stays whole.
 void COvelinMFWDlg::ReadPdfProgramBaseName()
 {
-    std::string program = ReadSetting(schema::pdf::kSection, schema::pdf::kPath);
+    std::string program = m_szIniPath.ReadText(schema::pdf::kSection, schema::pdf::kPath);
     CopyText(m_szPdfProgramBaseName, sizeof m_szPdfProgramBaseName,
              SplitPath(program.c_str()).baseName.c_str());
 }
@@ -69,8 +47,8 @@ void COvelinMFWDlg::ReadPdfProgramBaseName()
 void COvelinMFWDlg::LoadFolders()
 {
     for (int row = 1; row <= kRowCount; ++row) {
-        std::string folder =
-            ReadSetting(schema::watch::kSection, settings::FolderKey(schema::watch::kPath, row));
+        const std::string key = settings::FolderKey(schema::watch::kPath, row);
+        const std::string folder = m_szIniPath.ReadText(schema::watch::kSection, key);
         if (!folder.empty()) Folder(row) = folder;
     }
 }
@@ -81,7 +59,7 @@ void COvelinMFWDlg::FillPrinterLists()
                                                      enumeratePrinters_);
     for (const std::string& printer : printers) {
         for (int row = 1; row <= kRowCount; ++row) {
-            CComboBox(::GetDlgItem(m_hWnd, RowControls(row).printer)).AddString(printer.c_str());
+            PrinterList(row).AddString(printer.c_str());
         }
     }
 }
@@ -90,14 +68,14 @@ void COvelinMFWDlg::FillPrinterLists()
 void COvelinMFWDlg::LoadChosenPrinters()
 {
     for (int row = 1; row <= kRowCount; ++row) {
-        char printer[schema::kDialogPrinterSize] = "";
-        settings::ReadText(m_szIniPath, schema::printer::kSection,
-                           settings::FolderKey(schema::printer::kName, row).c_str(), "", printer,
-                           sizeof printer);
-        if (printer[0] == '\0') continue;
-        CComboBox combo(::GetDlgItem(m_hWnd, RowControls(row).printer));
+        const std::string printer =
+            m_szIniPath.ReadText(schema::printer::kSection,
+                                    settings::FolderKey(schema::printer::kName, row),
+                                    schema::kDialogPrinterSize);
+        if (printer.empty()) continue;
+        CComboBox combo = PrinterList(row);
         combo.AddString("");
-        combo.SetCurSel(combo.FindPrefix(printer));
+        combo.SetCurSel(combo.FindPrefix(printer.c_str()));
         Printer(row) = printer;
     }
 }

@@ -3,16 +3,15 @@
 // print options that fit the stored PDF program.
 #include "multifolder/ovelin_mfw_dlg.h"
 
-#include "common/print_program_kind.h"
 #include "common/seams.h"
 #include "common/settings_file.h"
 #include "common/window_messages.h"
 #include "framework/win_app.h"
-#include "shared_dialogs/current_row.h"
+#include "multifolder/current_row.h"
+#include "multifolder/print_detail_variants.h"
 #include "shared_dialogs/folder_browser.h"
 #include "shared_dialogs/option_dialog_texts.h"
-#include "shared_dialogs/print_opt.h"
-#include "shared_dialogs/print_opt2.h"
+#include "shared_dialogs/print_details.h"
 #include "shared_dialogs/settings_window_texts.h"
 
 namespace {
@@ -46,7 +45,7 @@ void COvelinMFWDlg::OnBnClickedBrowseFolder(int row)
 // Byte for byte: the main folder, the rows as held (not as typed), then the second program's.
 int COvelinMFWDlg::CheckDuplicateFolder(const char* path)
 {
-    std::string mainFolder = ReadSetting(schema::watch::kSection, schema::watch::kPath);
+    std::string mainFolder = m_szIniPath.ReadText(schema::watch::kSection, schema::watch::kPath);
     if (mainFolder == path) {
         ShowFolderInUse(kDuplicateFolderStart + mainFolder + kDuplicateFolderEnd);
         return 0;
@@ -58,8 +57,8 @@ int COvelinMFWDlg::CheckDuplicateFolder(const char* path)
         }
     }
     for (int number = kFirstSecondProgramFolder; number <= schema::kLastFolderNumber; ++number) {
-        std::string folder =
-            ReadSetting(schema::watch::kSection, settings::FolderKey(schema::watch::kPath, number));
+        std::string folder = m_szIniPath.ReadText(
+            schema::watch::kSection, settings::FolderKey(schema::watch::kPath, number));
         if (!folder.empty() && folder == path) {
             ShowFolderInUse(kDuplicateFolderStart + folder + kSecondProgramFolderMiddle +
                             std::to_string(number) + kSecondProgramFolderEnd);
@@ -88,33 +87,28 @@ void COvelinMFWDlg::OnBnClickedOpenFolder(int row)
 
 void COvelinMFWDlg::OnCbnSelchangePrinter(int row)
 {
-    std::string chosen = CComboBox(::GetDlgItem(m_hWnd, RowControls(row).printer)).SelectedText();
+    std::string chosen = PrinterList(row).SelectedText();
     if (chosen == Printer(row)) return;
     MarkUnsaved();
     Printer(row) = chosen;
 }
 
-// Only row 1 takes the fields first; the PDF program is the one read at opening.
+// Only row 1 takes the fields first; the PDF program is the one read at opening. The dialog
+// is opened for the row as g_nCurrentRow holds it. The built-in tool's dialog needs the row's
+// printer, which is stored first, also when it is empty.
 void COvelinMFWDlg::OnBnClickedDetail(int row)
 {
     if (row == 1) UpdateData(TRUE);
     g_nCurrentRow = row;
     const std::string baseName = m_szPdfProgramBaseName;
-    // Given as a file name, so the kind is decided by the whole base name.
-    const PrintProgramKind kind = PdfProgramKind((baseName + ".exe").c_str());
-    if (baseName == schema::kBuiltInPdfMarker || kind == PrintProgramKind::BuiltInPdfTool) {
-        WriteSetting(schema::printer::kSection, settings::FolderKey(schema::printer::kName, row),
-                     Printer(row));
-        if (Printer(row).empty()) {
-            ShowBox(kRowPrinterMissingText, kTrayCaption, MB_OK | MB_ICONWARNING, kLanguageJapanese);
-            return;
-        }
-        CPrintOpt2 dialog(MultiFolderBuiltInToolDetail());
-        dialog.DoModal();
-    } else if (kind == PrintProgramKind::SumatraPdf) {
-        CPrintOpt dialog(MultiFolderSumatraDetail());
-        dialog.DoModal();
-    } else {
+    auto storePrinter = [this, row] {
+        m_szIniPath.WriteText(schema::printer::kSection,
+                                 settings::FolderKey(schema::printer::kName, row), Printer(row));
+        if (!Printer(row).empty()) return true;
+        ShowBox(kRowPrinterMissingText, kTrayCaption, MB_OK | MB_ICONWARNING, kLanguageJapanese);
+        return false;
+    };
+    if (!OpenPrintDetails(baseName, kMultiFolderPrintDetails, g_nCurrentRow, storePrinter)) {
         AfxMessageBox(NoDetailsText(baseName).c_str(), MB_OK);
     }
 }

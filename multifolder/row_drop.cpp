@@ -45,7 +45,7 @@ int COvelinMFWDlg::RowUnderCursor() const
     ::GetCursorPos(&cursor);
     for (int row = 1; row <= kRowCount; ++row) {
         RECT field{};
-        ::GetWindowRect(::GetDlgItem(m_hWnd, RowControls(row).path), &field);
+        ::GetWindowRect(Item(RowControls(row).path).m_hWnd, &field);
         if (field.top < cursor.y && field.bottom > cursor.y) return row;
     }
     return 0;

@@ -47,7 +47,8 @@ void CMorazDlg::OnBnClickedApplySave()
         UpdateData(FALSE);
         return;
     }
-    std::string storedFolder = ReadSetting(schema::watch::kSection, schema::watch::kPath);
+    std::string storedFolder =
+        m_szIniPath.ReadText(schema::watch::kSection, schema::watch::kPath);
     if (m_strFolder.rfind(kNetworkPathStart, 0) == 0 &&
         ShowBox(kUncSaveQuestion, kTrayCaption, MB_YESNO | MB_ICONWARNING, kLanguageJapanese) ==
             IDYES) {
@@ -64,37 +65,36 @@ void CMorazDlg::OnBnClickedApplySave()
         {schema::image::kSection, schema::image::kPath, m_strImageProgram},
     };
     for (const auto& setting : kWrittenWhenChanged) {
-        if (ReadSetting(setting.section, setting.key) != setting.value) {
-            WriteSetting(setting.section, setting.key, setting.value);
+        if (m_szIniPath.ReadText(setting.section, setting.key) != setting.value) {
+            m_szIniPath.WriteText(setting.section, setting.key, setting.value);
         }
     }
-    WriteSetting(schema::printed::kSection, schema::printed::kTodo, m_strPrintedAction);
+    m_szIniPath.WriteText(schema::printed::kSection, schema::printed::kTodo, m_strPrintedAction);
     if (folderChanged &&
         ShowBox(kRestartQuestion, kSettingsCaption, MB_YESNO, kLanguageJapanese) == IDYES) {
         auto writeFolder = [this] {
-            WriteSetting(schema::watch::kSection, schema::watch::kPath, m_strFolder);
+            m_szIniPath.WriteText(schema::watch::kSection, schema::watch::kPath, m_strFolder);
         };
         if (!RestartTrayProgram(m_szIniPath, kKillTrayCommand, writeFolder, kRestartWaitMs)) {
             return;
         }
     }
-    WriteFlag(schema::printed::kSection, schema::printed::kLog, m_bLog);
+    m_szIniPath.WriteFlag(schema::printed::kSection, schema::printed::kLog, m_bLog != 0);
     RegisterStartup(m_bStartup != 0);
-    WriteFlag(schema::other::kSection, schema::other::kStartup, m_bStartup);
-    WriteFlag(schema::pdf::kSection, schema::pdf::kPdfOnly, m_bPdfOnly);
-    WriteFlag(schema::mail::kSection, schema::mail::kSendMail,
-              CButton(Item(IDC_SEND_MAIL_CHECK).m_hWnd).GetCheck());
-    WriteFlag(schema::mail::kSection, schema::mail::kErrOnly,
-              CButton(Item(IDC_ERRORS_ONLY_CHECK).m_hWnd).GetCheck());
-    m_btnApplySave.SetText(kSaveCaption);
+    m_szIniPath.WriteFlag(schema::other::kSection, schema::other::kStartup, m_bStartup != 0);
+    m_szIniPath.WriteFlag(schema::pdf::kSection, schema::pdf::kPdfOnly, m_bPdfOnly != 0);
+    m_szIniPath.WriteFlag(schema::mail::kSection, schema::mail::kSendMail, m_bSendMail != 0);
+    m_szIniPath.WriteFlag(schema::mail::kSection, schema::mail::kErrOnly,
+                             ItemAs<CButton>(IDC_ERRORS_ONLY_CHECK).GetCheck() != BST_UNCHECKED);
+    MarkSaved();
     SendToTitle(kFileSortWindowTitle, WM_SETTINGS_SAVED, 1, 0);
 }
 
 int CMorazDlg::CheckDuplicateFolder(const char* folder)
 {
     for (int row = 1; row <= kCheckedRows; ++row) {
-        std::string taken = ReadSetting(schema::watch::kSection,
-                                        settings::FolderKey(schema::watch::kPath, row).c_str());
+        std::string taken = m_szIniPath.ReadText(schema::watch::kSection,
+                                                    settings::FolderKey(schema::watch::kPath, row));
         if (taken == folder) {
             std::string text = kDuplicateFolderStart + taken + kDuplicateFolderEnd;
             ShowBox(text.c_str(), kSettingsCaption, MB_OK | MB_ICONERROR, kLanguageJapanese);

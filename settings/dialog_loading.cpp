@@ -5,20 +5,14 @@
 
 #include <commctrl.h>
 #include <shellapi.h>
-#include <shlobj.h>
 
 #include "common/seams.h"
-#include "common/bounded_text.h"
-#include "common/settings_file.h"
-#include "common/shell_folder.h"
 #include "common/window_messages.h"
-#include "framework/ui_helpers.h"
 #include "resources/settings/settings_resource.h"
 #include "settings/settings_texts.h"
 #include "settings/startup_shortcut.h"
 #include "shared_dialogs/instance_mutex.h"
 #include "shared_dialogs/printer_list.h"
-#include "shared_dialogs/window_placement.h"
 
 namespace {
 
@@ -129,8 +123,7 @@ std::string WindowsDefaultPrinter()
 
 BOOL CMorazDlg::OnInitDialog()
 {
-    CDialog::OnInitDialog();
-    AddAboutItemAndIcons();
+    CSettingsWindow::OnInitDialog();
     ::SetWindowTextA(m_hWnd, kSettingsWindowTitle);
     if (!HoldInstanceMutex(kInstanceMutexName, kAlreadyOpenText)) return TRUE;
     InsertTabs();
@@ -151,19 +144,12 @@ BOOL CMorazDlg::OnInitDialog()
     ::DragAcceptFiles(m_hWnd, TRUE);
     m_nDropped = 0;
     RecordFullSize();
-    RestorePlacement(m_hWnd, m_szIniPath, schema::window::kOvelinPos, StartShowCommand());
+    RestoreWindowPlacement();
     LoadWindowForm();
     AddToolTips();
     UpdateData(FALSE);
     CheckDefaultPrinter();
     return TRUE;
-}
-
-void CMorazDlg::AddAboutItemAndIcons()
-{
-    AppendSystemMenuItem(m_hWnd, IDM_ABOUTBOX, LoadResourceString(IDS_ABOUTBOX));
-    Send(WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(m_hIcon));
-    Send(WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(m_hIcon));
 }
 
 void CMorazDlg::InsertTabs()
@@ -181,24 +167,9 @@ void CMorazDlg::ArrangeFullLayout()
     for (int id : kHiddenAtLoading) Item(id).ShowWindow(SW_HIDE);
 }
 
-bool CMorazDlg::OpenSettingsFile()
-{
-    GetSpecialFolderPath(CSIDL_APPDATA, m_szIniPath, kSettingsCaption);
-    AppendText(m_szIniPath, "\\");
-    AppendText(m_szIniPath, schema::kSettingsFolderName);
-    if (::GetFileAttributesA(m_szIniPath) == INVALID_FILE_ATTRIBUTES &&
-        !::CreateDirectoryA(m_szIniPath, nullptr)) {
-        ShowBox(settings::kFolderNotMadeText, kSettingsCaption, MB_ICONERROR);
-        return false;
-    }
-    AppendText(m_szIniPath, "\\");
-    AppendText(m_szIniPath, schema::kSettingsFileName);
-    return true;
-}
-
 void CMorazDlg::LoadWatchedFolder()
 {
-    std::string folder = ReadSetting(schema::watch::kSection, schema::watch::kPath);
+    std::string folder = m_szIniPath.ReadText(schema::watch::kSection, schema::watch::kPath);
     if (folder.empty()) return;
     m_strFolder = folder;
     UpdateData(FALSE);
@@ -214,19 +185,19 @@ void CMorazDlg::FillPrinterList()
 void CMorazDlg::LoadPrintedAction()
 {
     for (const char* action : kPrintedActions) m_cbPrintedAction.AddString(action);
-    std::string todo =
-        ReadSetting(schema::printed::kSection, schema::printed::kTodo, schema::printed::kTodoSize);
+    std::string todo = m_szIniPath.ReadText(schema::printed::kSection, schema::printed::kTodo,
+                                               schema::printed::kTodoSize);
     m_cbPrintedAction.SetCurSel(todo.empty() ? 0 : m_cbPrintedAction.FindPrefix(todo.c_str()));
     m_strPrintedAction = todo;
 }
 
 void CMorazDlg::LoadPrinter()
 {
-    std::string printer = ReadSetting(schema::printer::kSection, schema::printer::kName,
-                                      schema::kDialogPrinterSize);
+    std::string printer = m_szIniPath.ReadText(
+        schema::printer::kSection, schema::printer::kName, schema::kDialogPrinterSize);
     if (printer.empty()) {
         printer = WindowsDefaultPrinter();
-        WriteSetting(schema::printer::kSection, schema::printer::kName, printer);
+        m_szIniPath.WriteText(schema::printer::kSection, schema::printer::kName, printer);
     }
     m_cbPrinter.SetCurSel(m_cbPrinter.FindPrefix(printer.c_str()));
     m_strPrinter = printer;
@@ -234,29 +205,36 @@ void CMorazDlg::LoadPrinter()
 
 void CMorazDlg::LoadPrograms()
 {
-    m_strPdfProgram = ReadSetting(schema::pdf::kSection, schema::pdf::kPath);
+    m_strPdfProgram = m_szIniPath.ReadText(schema::pdf::kSection, schema::pdf::kPath);
     if (m_strPdfProgram.empty()) {
         m_strPdfProgram = schema::kBuiltInPdfMarker;
-        WriteSetting(schema::pdf::kSection, schema::pdf::kPath, m_strPdfProgram);
+        m_szIniPath.WriteText(schema::pdf::kSection, schema::pdf::kPath, m_strPdfProgram);
     }
     UpdateData(FALSE);
-    m_strImageProgram = ReadSetting(schema::image::kSection, schema::image::kPath);
+    m_strImageProgram = m_szIniPath.ReadText(schema::image::kSection, schema::image::kPath);
     if (m_strImageProgram.empty()) {
         m_strImageProgram = schema::kBuiltInImageMarker;
-        WriteSetting(schema::image::kSection, schema::image::kPath, m_strImageProgram);
+        m_szIniPath.WriteText(schema::image::kSection, schema::image::kPath, m_strImageProgram);
     }
 }
 
+// The send-mail switch is shown with the other values; the errors-only box holds its own state
+// until the save.
 void CMorazDlg::LoadSwitches()
 {
-    m_bPdfOnly = ReadSettingInt(schema::pdf::kSection, schema::pdf::kPdfOnly, 0);
-    m_bLog = ReadSettingInt(schema::printed::kSection, schema::printed::kLog, 1);
-    if (m_bLog != 0) WriteSetting(schema::printed::kSection, schema::printed::kLog, "1");
-    m_bSendMail = ReadSettingInt(schema::mail::kSection, schema::mail::kSendMail, 0);
-    CButton(Item(IDC_SEND_MAIL_CHECK).m_hWnd).SetCheck(m_bSendMail != 0 ? BST_CHECKED : BST_UNCHECKED);
-    bool errorsOnly = ReadSettingInt(schema::mail::kSection, schema::mail::kErrOnly, 0) != 0;
-    CButton(Item(IDC_ERRORS_ONLY_CHECK).m_hWnd).SetCheck(errorsOnly ? BST_CHECKED : BST_UNCHECKED);
-    Item(IDC_ERRORS_ONLY_CHECK).EnableWindow(m_bSendMail != 0);
+    m_bPdfOnly = m_szIniPath.ReadInt(schema::pdf::kSection, schema::pdf::kPdfOnly, 0);
+    m_bLog = m_szIniPath.ReadInt(schema::printed::kSection, schema::printed::kLog, 1);
+    if (m_bLog != 0) {
+        m_szIniPath.WriteFlag(schema::printed::kSection, schema::printed::kLog, true);
+    }
+    const bool sendMail =
+        m_szIniPath.ReadInt(schema::mail::kSection, schema::mail::kSendMail, 0) != 0;
+    m_bSendMail = sendMail ? BST_CHECKED : BST_UNCHECKED;
+    const bool errorsOnly =
+        m_szIniPath.ReadInt(schema::mail::kSection, schema::mail::kErrOnly, 0) != 0;
+    CButton errorsOnlyCheck = ItemAs<CButton>(IDC_ERRORS_ONLY_CHECK);
+    errorsOnlyCheck.SetCheck(errorsOnly ? BST_CHECKED : BST_UNCHECKED);
+    errorsOnlyCheck.EnableWindow(sendMail);
 }
 
 void CMorazDlg::MirrorStartupShortcut()
@@ -265,25 +243,27 @@ void CMorazDlg::MirrorStartupShortcut()
     // Without the start-up folder nothing is known about the shortcut: the stored switch stays.
     if (StartupShortcutPath(&shortcut)) {
         bool exists = ::GetFileAttributesA(shortcut.c_str()) != INVALID_FILE_ATTRIBUTES;
-        WriteFlag(schema::other::kSection, schema::other::kStartup, exists);
+        m_szIniPath.WriteFlag(schema::other::kSection, schema::other::kStartup, exists);
     }
-    m_bStartup = ReadSettingInt(schema::other::kSection, schema::other::kStartup, 1);
+    m_bStartup = m_szIniPath.ReadInt(schema::other::kSection, schema::other::kStartup, 1);
 }
 
 void CMorazDlg::RecordFullSize()
 {
     RECT window;
     ::GetWindowRect(m_hWnd, &window);
-    if (ReadSettingInt(schema::window::kSection, schema::window::kLargeWidth, 0) != 0) return;
-    WriteSetting(schema::window::kSection, schema::window::kLargeWidth,
-                 std::to_string(window.right - window.left));
-    WriteSetting(schema::window::kSection, schema::window::kLargeHeight,
-                 std::to_string(window.bottom - window.top));
+    if (m_szIniPath.ReadInt(schema::window::kSection, schema::window::kLargeWidth, 0) != 0) {
+        return;
+    }
+    m_szIniPath.WriteText(schema::window::kSection, schema::window::kLargeWidth,
+                             std::to_string(window.right - window.left));
+    m_szIniPath.WriteText(schema::window::kSection, schema::window::kLargeHeight,
+                             std::to_string(window.bottom - window.top));
 }
 
 void CMorazDlg::LoadWindowForm()
 {
-    m_bSmall = ReadSettingInt(schema::drop::kSection, schema::drop::kWinSmall, 0);
+    m_bSmall = m_szIniPath.ReadInt(schema::drop::kSection, schema::drop::kWinSmall, 0);
     if (m_bSmall != 0) SetSmallLayout();
     m_nPrinted = 0;
     if (m_bSmall == 0) m_strStatus = kDropHint;
@@ -301,9 +281,10 @@ void CMorazDlg::CheckDefaultPrinter()
     std::string current = WindowsDefaultPrinter();
     // Without a default printer there is nothing to confirm or record.
     if (current.empty()) return;
-    std::string recorded = ReadSetting(schema::printer::kSection, schema::printer::kDefaultPrinter);
+    const char* section = schema::printer::kSection;
+    std::string recorded = m_szIniPath.ReadText(section, schema::printer::kDefaultPrinter);
     if (recorded.empty()) {
-        WriteSetting(schema::printer::kSection, schema::printer::kDefaultPrinter, current);
+        m_szIniPath.WriteText(section, schema::printer::kDefaultPrinter, current);
         return;
     }
     if (recorded == current) return;
@@ -311,7 +292,7 @@ void CMorazDlg::CheckDefaultPrinter()
     constexpr UINT kOnTop = MB_TOPMOST | MB_TASKMODAL;
     if (ShowBox(question.c_str(), kTrayCaption, MB_YESNO | MB_ICONQUESTION | kOnTop,
                 kLanguageJapanese) == IDYES) {
-        WriteSetting(schema::printer::kSection, schema::printer::kDefaultPrinter, current);
+        m_szIniPath.WriteText(section, schema::printer::kDefaultPrinter, current);
     } else {
         ShowBox(kResetDefaultPrinterText, kTrayCaption, MB_OK | kOnTop, kLanguageJapanese);
     }
@@ -331,7 +312,9 @@ void CMorazDlg::OnTcnSelchangingTab(NMHDR*, LRESULT* result) { *result = 0; }
 
 void CMorazDlg::OfferPdfProgramDownload()
 {
-    if (ReadSetting(schema::pdf::kSection, schema::pdf::kPath) != kPdfProgramPrompt) return;
+    if (m_szIniPath.ReadText(schema::pdf::kSection, schema::pdf::kPath) != kPdfProgramPrompt) {
+        return;
+    }
     if (ShowBox(kDownloadQuestion, kSettingsCaption, MB_YESNO | MB_ICONQUESTION,
                 kLanguageJapanese) != IDYES) {
         return;

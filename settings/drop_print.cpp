@@ -94,7 +94,7 @@ LRESULT CMorazDlg::OnFilePrinted(WPARAM, LPARAM)
 
 void CMorazDlg::OnBnClickedShrinkWindow()
 {
-    m_bSmall = ReadSettingInt(schema::drop::kSection, schema::drop::kWinSmall, 0);
+    m_bSmall = m_szIniPath.ReadInt(schema::drop::kSection, schema::drop::kWinSmall, 0);
     bool wasSmall = m_bSmall != 0;
     RECT window;
     ::GetWindowRect(m_hWnd, &window);
@@ -102,19 +102,19 @@ void CMorazDlg::OnBnClickedShrinkWindow()
     if (!wasSmall) {
         SetSmallLayout();
         width = static_cast<int>(
-            ReadSettingInt(schema::window::kSection, schema::window::kLargeWidth, 200) /
+            m_szIniPath.ReadInt(schema::window::kSection, schema::window::kLargeWidth, 200) /
             kSmallWidthDivisor);
         height = static_cast<int>(
-            ReadSettingInt(schema::window::kSection, schema::window::kLargeHeight, 100) /
+            m_szIniPath.ReadInt(schema::window::kSection, schema::window::kLargeHeight, 100) /
             kSmallHeightDivisor);
     } else {
         SetFullLayout();
-        width = ReadSettingInt(schema::window::kSection, schema::window::kLargeWidth, 100);
-        height = ReadSettingInt(schema::window::kSection, schema::window::kLargeHeight, 50);
+        width = m_szIniPath.ReadInt(schema::window::kSection, schema::window::kLargeWidth, 100);
+        height = m_szIniPath.ReadInt(schema::window::kSection, schema::window::kLargeHeight, 50);
     }
     ::SetWindowPos(m_hWnd, nullptr, window.left, window.top, width, height,
                    SWP_NOZORDER | SWP_NOACTIVATE);
-    WriteSetting(schema::drop::kSection, schema::drop::kWinSmall, wasSmall ? "0" : "1");
+    m_szIniPath.WriteFlag(schema::drop::kSection, schema::drop::kWinSmall, !wasSmall);
     m_bSmall = wasSmall ? 0 : 1;
 }
 

@@ -1,23 +1,22 @@
 // The settings window of OvelinUI.exe ("オヴェリンの設定"): three tabs for watched folder 0 and
 // its printer, the print programs and the other settings; drop-to-print with its counts; and
 // the small drop window. The values are kept apart from the controls and exchanged only when
-// a handler asks (DoDataExchange).
+// a handler asks (DoDataExchange). The frame (icon, about item, settings file, unsaved marker,
+// placement, close) is the one both settings programs share.
 #pragma once
 #include <windows.h>
 
 #include <string>
 
 #include "common/settings_schema.h"
-#include "framework/dialog.h"
+#include "shared_dialogs/settings_window.h"
 
-class CMorazDlg : public CDialog {
+class CMorazDlg : public CSettingsWindow {
 public:
     CMorazDlg();
 
-    // Values, in the order of the window.
-    HICON m_hIcon;
+    // Values, in the order of the window; the icon and the settings file are the frame's.
     CToolTipCtrl m_ToolTip;
-    char m_szIniPath[schema::kPathSize] = "";
     std::string m_strPrinter;
     int m_bSmall = 0;
     std::string m_strFolder;
@@ -30,13 +29,14 @@ public:
     int m_bLog = 0;
     int m_bStartup = 0;
     int m_bPdfOnly = 0;
+    // The send-mail switch: read at opening, and taken from its check box at every click, which
+    // may turn it off, so that a showing never changes what the box shows.
     int m_bSendMail = 0;
 
-    // Controls the handlers address.
+    // Controls the handlers address; the save button is the frame's.
     CTabCtrl m_Tab;
     CComboBox m_cbPrinter;
     CComboBox m_cbPrintedAction;
-    CButton m_btnApplySave;
 
     BOOL PreTranslateMessage(MSG* message) override;
 
@@ -44,7 +44,6 @@ public:
     void OnBnClickedApplySave();
     // 1 when `folder` is none of "path1" to "path5"; 0 after the duplicate box.
     int CheckDuplicateFolder(const char* folder);
-    void SaveWindowPlacement(const WINDOWPLACEMENT* placement);
     void SetSmallLayout();
 
 protected:
@@ -53,12 +52,8 @@ protected:
     BOOL OnInitDialog() override;
     void OnOK() override;
 
-    // Frame and ends of the dialog.
-    LRESULT OnSysCommand(WPARAM id, LPARAM lParam);
-    LRESULT OnPaint(WPARAM, LPARAM);
-    LRESULT OnQueryDragIcon(WPARAM, LPARAM);
+    // Ends of the dialog beside the frame's close.
     void OnBnClickedOkButton();
-    void OnBnClickedClose();
     void OnSettingChanged();
 
     // Tabs.
@@ -92,10 +87,8 @@ protected:
 
 private:
     // Loading, in its order.
-    void AddAboutItemAndIcons();
     void InsertTabs();
     void ArrangeFullLayout();
-    bool OpenSettingsFile();
     void LoadWatchedFolder();
     void FillPrinterList();
     void LoadPrintedAction();
@@ -118,11 +111,4 @@ private:
 
     void CopyDroppedFile(const std::string& sourcePath);
     void SetFullLayout();
-
-    void StoreWindowPlacement();
-    void MarkUnsaved();
-    std::string ReadSetting(const char* section, const char* key, size_t size = schema::kPathSize);
-    int ReadSettingInt(const char* section, const char* key, int fallback);
-    void WriteSetting(const char* section, const char* key, const std::string& value);
-    void WriteFlag(const char* section, const char* key, int flag);
 };

@@ -67,15 +67,19 @@ void CMorazDlg::OnBnClickedStartup()
     ShowBox(kStartupNotice, kTrayCaption, MB_OK);
 }
 
+// The switch's value is taken from its box at once, and follows it when a missing mail setting
+// turns it off: a later showing of the values shows the box as the user left it.
 void CMorazDlg::OnBnClickedSendMail()
 {
-    CButton sendMail(Item(IDC_SEND_MAIL_CHECK).m_hWnd);
+    CButton sendMail = ItemAs<CButton>(IDC_SEND_MAIL_CHECK);
     CControl errorsOnly = Item(IDC_ERRORS_ONLY_CHECK);
-    errorsOnly.EnableWindow(sendMail.GetCheck() != BST_UNCHECKED);
+    m_bSendMail = sendMail.GetCheck();
+    errorsOnly.EnableWindow(m_bSendMail != BST_UNCHECKED);
     for (const RequiredMailKey& required : kRequiredMailKeys) {
-        if (!ReadSetting(schema::mail::kSection, required.key).empty()) continue;
+        if (!m_szIniPath.ReadText(schema::mail::kSection, required.key).empty()) continue;
         ShowBox(required.missingText, kTrayCaption, MB_OK);
-        sendMail.SetCheck(BST_UNCHECKED);
+        m_bSendMail = BST_UNCHECKED;
+        sendMail.SetCheck(m_bSendMail);
         errorsOnly.EnableWindow(FALSE);
         return;
     }

@@ -42,7 +42,8 @@ constexpr const char kTestPageCommandTooLongFormat[] =
     "テストページのコマンドラインが長すぎます (%u バイトまで)。\n"
     "PDF印刷Prog のパスやプリンターの名前、印刷の詳細設定を短くしてください。";
 
-// Help boxes that both programs show alike.
+// Help boxes. The page-number caption heads both help boxes of the built-in tool's dialog, and
+// the page help of the settings program's SumatraPDF dialog.
 constexpr const char kPageHelpCaption[] = "ページ番号の指定方法";
 constexpr const char kPdfSizeHelpText[] =
     "チェックが入ってると例えば PDFファイルが \nB5 サイズで作成されている場合、B5 サイズの用紙で"

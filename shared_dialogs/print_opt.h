@@ -2,20 +2,19 @@
 // watched folder (paper, copies, pages, parity, sides, scaling, colour, tray and the switch
 // that turns them all off), read from and written to the folder's keys, and the PDF test page
 // with the options as the dialog shows them. Opened modally by the detail buttons of both
-// settings programs:
-//     CPrintOpt dialog(SettingsSumatraDetail());   // or MultiFolderSumatraDetail()
-//     dialog.DoModal();
+// settings programs (OpenPrintDetails), each with its own description and the folder it opens
+// the dialog for.
 #pragma once
 #include <string>
 
 #include "common/print_options.h"
-#include "common/settings_schema.h"
+#include "common/settings_file.h"
 #include "framework/dialog.h"
 #include "shared_dialogs/option_dialog_variants.h"
 
 class CPrintOpt : public CDialog {
 public:
-    explicit CPrintOpt(const SumatraDetailVariant& variant);
+    CPrintOpt(const SumatraDetailVariant& variant, int folderNumber);
 
     // The print-settings text that the controls give now.
     std::string BuildPrintOptions();
@@ -23,7 +22,8 @@ public:
 protected:
     BOOL OnInitDialog() override;
     void DoDataExchange(CDataExchange* exchange) override;
-    BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;
+    // The buttons of the description, and the radios: a radio selects itself alone in its group.
+    bool OnButtonClicked(int id) override;
 
 private:
     void OnBnClickedOk();
@@ -33,8 +33,12 @@ private:
     void OnBnClickedDisableAllHelp();
     void OnBnClickedTestPrintHelp();
     void OnBnClickedTestPrint();
-    // A radio button selects itself and clears the others of its group.
-    bool OnRadioClicked(int id);
+
+    // The radio groups, each in the order of its choice's enum.
+    CRadioGroup ParityRadios() const;
+    CRadioGroup SidesRadios() const;
+    CRadioGroup ScalingRadios() const;
+    CRadioGroup ColourRadios() const;
 
     void RefreshInfoLine();
     void FillPaperList();
@@ -43,13 +47,14 @@ private:
     void ShowView(const PrintOptionsView& view);
     bool DisableAllChecked() const;
     bool StoredProgramIsSumatra() const;
+    // The folder's key.
     std::string Key(const char* baseKey) const;
-    std::string ReadKey(const char* section, const char* key) const;
     // False after the refusal box (`format` with the limit) when `text` is longer than `limit`
     // bytes; 0 is no limit.
     bool WithinLimit(const std::string& text, size_t limit, const char* format) const;
 
     const SumatraDetailVariant& variant_;
-    char iniPath_[schema::kPathSize] = "";
+    const int folderNumber_;
+    settings::SettingsFile settingsFile_;
     std::string info_;  // the info line
 };

@@ -1,18 +1,15 @@
 #include "shared_dialogs/print_opt2.h"
 
-#include "common/bounded_text.h"
 #include "common/child_process.h"
 #include "common/kolt_pdf_command.h"
 #include "common/print_options.h"
 #include "common/program_names.h"
 #include "common/seams.h"
-#include "common/settings_file.h"
 #include "common/window_messages.h"
 #include "framework/win_app.h"
 #include "shared_dialogs/option_dialog_texts.h"
 
 namespace {
-
 
 bool FileExists(const std::string& path)
 {
@@ -21,36 +18,26 @@ bool FileExists(const std::string& path)
 
 }  // namespace
 
-CPrintOpt2::CPrintOpt2(const BuiltInToolDetailVariant& variant)
-    : CDialog(variant.templateId), variant_(variant)
+CPrintOpt2::CPrintOpt2(const BuiltInToolDetailVariant& variant, int folderNumber)
+    : CDialog(variant.ids.templateId), variant_(variant), folderNumber_(folderNumber)
 {
 }
 
-BOOL CPrintOpt2::OnCommand(WPARAM wParam, LPARAM lParam)
+bool CPrintOpt2::OnButtonClicked(int id)
 {
-    using Handler = void (CPrintOpt2::*)();
-    const struct {
-        int id;
-        Handler handler;
-    } clicks[] = {
-        {variant_.pageHelpButton, &CPrintOpt2::OnBnClickedPageHelp},
-        {variant_.pdfSizeHelpButton, &CPrintOpt2::OnBnClickedPdfSizeHelp},
-        {variant_.propertiesButton, &CPrintOpt2::OnBnClickedPrinterProperties},
-        {variant_.resetButton, &CPrintOpt2::OnBnClickedReset},
+    const BuiltInToolDetailIds& ids = variant_.ids;
+    const ScaleRadioIds& radios = variant_.scaleRadios;
+    const ButtonHandler<CPrintOpt2> buttons[] = {
+        {ids.pageHelpButton, &CPrintOpt2::OnBnClickedPageHelp},
+        {ids.pdfSizeHelpButton, &CPrintOpt2::OnBnClickedPdfSizeHelp},
+        {ids.propertiesButton, &CPrintOpt2::OnBnClickedPrinterProperties},
+        {ids.resetButton, &CPrintOpt2::OnBnClickedReset},
         {IDOK, &CPrintOpt2::OnBnClickedOk},
-        {variant_.shrinkRadio, &CPrintOpt2::OnBnClickedPageShrink},
-        {variant_.fitRadio, &CPrintOpt2::OnBnClickedPageFit},
-        {variant_.noScaleRadio, &CPrintOpt2::OnBnClickedPageNoScale},
+        {radios.shrink, &CPrintOpt2::OnBnClickedPageShrink},
+        {radios.fit, &CPrintOpt2::OnBnClickedPageFit},
+        {radios.noScale, &CPrintOpt2::OnBnClickedPageNoScale},
     };
-    if (HIWORD(wParam) == BN_CLICKED) {
-        for (const auto& click : clicks) {
-            if (click.id != 0 && click.id == LOWORD(wParam)) {
-                (this->*click.handler)();
-                return TRUE;
-            }
-        }
-    }
-    return CDialog::OnCommand(wParam, lParam);
+    return RunButtonHandler(*this, buttons, id);
 }
 
 // When a step ends the opening early, the dialog still shows, in its template's state.
@@ -58,37 +45,30 @@ BOOL CPrintOpt2::OnInitDialog()
 {
     CDialog::OnInitDialog();
 
-    if (!settings::SettingsFolderPath(iniPath_, kSettingsCaption)) return TRUE;
-    if (variant_.createsSettingsFolder && !settings::EnsureSettingsFolder(kSettingsCaption)) {
-        ShowBox(settings::kFolderNotMadeText, kSettingsCaption, MB_OK | MB_ICONERROR);
-        return TRUE;
-    }
-    settings::SettingsFilePath(iniPath_, kSettingsCaption);
+    const settings::MissingFolder missing = variant_.createsSettingsFolder
+                                                ? settings::MissingFolder::Create
+                                                : settings::MissingFolder::Leave;
+    if (!settingsFile_.Open(kSettingsCaption, missing)) return TRUE;
 
-    char printer[schema::kPathSize] = "";
-    settings::ReadText(iniPath_, schema::printer::kSection, Key(schema::printer::kName).c_str(),
-                       "", printer, sizeof printer);
-    if (printer[0] == '\0') {
+    const std::string printer =
+        settingsFile_.ReadText(schema::printer::kSection, Key(schema::printer::kName));
+    if (printer.empty()) {
         AfxMessageBox(kNoPrinterText);
         return TRUE;
     }
     printer_ = printer;
 
-    char pages[schema::printer::kDialogPageNumberSize] = "";
-    settings::ReadText(iniPath_, schema::printer::kSection,
-                       Key(schema::printer::kPrintOptPageNumber).c_str(),
-                       schema::printer::kAllPages, pages, sizeof pages);
-    if (pages[0] == '\0' && !variant_.keepsEmptyPageRange) {
-        CopyText(pages, schema::printer::kAllPages);
-    }
-    Item(variant_.pageRangeEdit).SetText(pages);
+    std::string pages = settingsFile_.ReadText(
+        schema::printer::kSection, Key(schema::printer::kPrintOptPageNumber),
+        schema::printer::kDialogPageNumberSize, schema::printer::kAllPages);
+    if (pages.empty() && !variant_.keepsEmptyPageRange) pages = schema::printer::kAllPages;
+    Item(variant_.ids.pageRangeEdit).SetText(pages.c_str());
 
     if (HasScaleRadios()) ShowStoredPageScale();
 
-    const int pdfSize = settings::ReadInt(iniPath_, schema::printer::kSection,
-                                          Key(schema::printer::kPdfSize).c_str(),
-                                          variant_.pdfSizeDefault);
-    ::CheckDlgButton(m_hWnd, variant_.pdfSizeCheck, pdfSize != 0 ? BST_CHECKED : BST_UNCHECKED);
+    const int pdfSize = settingsFile_.ReadInt(
+        schema::printer::kSection, Key(schema::printer::kPdfSize), variant_.pdfSizeDefault);
+    ItemAs<CButton>(variant_.ids.pdfSizeCheck).SetCheck(pdfSize != 0 ? BST_CHECKED : BST_UNCHECKED);
 
     FollowDevModeFile();
     return TRUE;
@@ -96,25 +76,23 @@ BOOL CPrintOpt2::OnInitDialog()
 
 void CPrintOpt2::ShowStoredPageScale()
 {
-    char scale[schema::printer::kPageScaleSize] = "";
-    settings::ReadText(iniPath_, schema::printer::kSection,
-                       Key(schema::printer::kPrintOptPageScale).c_str(),
-                       schema::printer::kPageScaleDefault, scale, sizeof scale);
-    const std::string stored = scale;
-    int radio = variant_.noScaleRadio;  // any other text, the empty one included
-    if (stored == PageScaleWord(PageScaling::Fit)) radio = variant_.fitRadio;
-    if (stored == PageScaleWord(PageScaling::Shrink)) radio = variant_.shrinkRadio;
-    CheckScaleRadio(radio);
+    const std::string stored = settingsFile_.ReadText(
+        schema::printer::kSection, Key(schema::printer::kPrintOptPageScale),
+        schema::printer::kPageScaleSize, schema::printer::kPageScaleDefault);
+    PageScaling scaling = PageScaling::NoScale;  // any other text, the empty one included
+    if (stored == PageScaleWord(PageScaling::Fit)) scaling = PageScaling::Fit;
+    if (stored == PageScaleWord(PageScaling::Shrink)) scaling = PageScaling::Shrink;
+    ScaleRadios().Check(static_cast<int>(scaling));
 }
 
 void CPrintOpt2::OnBnClickedPageHelp()
 {
-    ShowBox(variant_.pageHelp.text, variant_.pageHelp.caption, MB_OK, kLanguageJapanese);
+    ShowBox(variant_.pageHelpText, kPageHelpCaption, MB_OK, kLanguageJapanese);
 }
 
 void CPrintOpt2::OnBnClickedPdfSizeHelp()
 {
-    ShowBox(variant_.pdfSizeHelp.text, variant_.pdfSizeHelp.caption, MB_OK, kLanguageJapanese);
+    ShowBox(kPdfSizeHelpText, kPageHelpCaption, MB_OK, kLanguageJapanese);
 }
 
 // The tool lets the user set the printer's properties and writes them to the device-mode
@@ -133,78 +111,67 @@ void CPrintOpt2::OnBnClickedPrinterProperties()
 
 void CPrintOpt2::OnBnClickedReset()
 {
+    CButton reset = ItemAs<CButton>(variant_.ids.resetButton);
     std::string devMode;
     if (!variant_.asksBeforeDevModePath) devMode = DevModePath();
     if (ShowBox(kResetQuestionText, kTrayCaption, MB_OKCANCEL) != IDOK) {
-        Item(variant_.resetButton).EnableWindow(TRUE);
+        reset.EnableWindow(TRUE);
         return;
     }
     if (variant_.asksBeforeDevModePath) devMode = DevModePath();
     ::DeleteFileA(devMode.c_str());  // a failure is not reported
-    Item(variant_.resetButton).EnableWindow(FALSE);
+    reset.EnableWindow(FALSE);
 }
 
+// The scale is written only for a checked radio (one is, whenever the template has them).
 void CPrintOpt2::OnBnClickedOk()
 {
-    settings::WriteText(iniPath_, schema::printer::kSection,
-                        Key(schema::printer::kPrintOptPageNumber).c_str(),
-                        Item(variant_.pageRangeEdit).Text().c_str());
+    const char* section = schema::printer::kSection;
+    settingsFile_.WriteText(section, Key(schema::printer::kPrintOptPageNumber),
+                            Item(variant_.ids.pageRangeEdit).Text());
     if (HasScaleRadios()) {
-        const std::string scaleKey = Key(schema::printer::kPrintOptPageScale);
-        const struct {
-            int radio;
-            const char* word;
-        } scales[] = {{variant_.fitRadio, PageScaleWord(PageScaling::Fit)},
-                      {variant_.shrinkRadio, PageScaleWord(PageScaling::Shrink)},
-                      {variant_.noScaleRadio, PageScaleWord(PageScaling::NoScale)}};
-        for (const auto& scale : scales) {
-            if (::IsDlgButtonChecked(m_hWnd, scale.radio) == BST_CHECKED) {
-                settings::WriteText(iniPath_, schema::printer::kSection, scaleKey.c_str(),
-                                    scale.word);
-            }
+        const int checked = ScaleRadios().Checked();
+        if (checked >= 0) {
+            settingsFile_.WriteText(section, Key(schema::printer::kPrintOptPageScale),
+                                    PageScaleWord(static_cast<PageScaling>(checked)));
         }
     }
-    const bool pdfSize = ::IsDlgButtonChecked(m_hWnd, variant_.pdfSizeCheck) == BST_CHECKED;
-    settings::WriteText(iniPath_, schema::printer::kSection,
-                        Key(schema::printer::kPdfSize).c_str(), pdfSize ? "1" : "0");
+    settingsFile_.WriteFlag(section, Key(schema::printer::kPdfSize),
+                            ItemAs<CButton>(variant_.ids.pdfSizeCheck).GetCheck() == BST_CHECKED);
     OnOK();
 }
 
-void CPrintOpt2::OnBnClickedPageShrink() { SelectScale(variant_.shrinkRadio); }
-void CPrintOpt2::OnBnClickedPageFit() { SelectScale(variant_.fitRadio); }
-void CPrintOpt2::OnBnClickedPageNoScale() { SelectScale(variant_.noScaleRadio); }
+void CPrintOpt2::OnBnClickedPageShrink() { SelectScale(variant_.scaleRadios.shrink); }
+void CPrintOpt2::OnBnClickedPageFit() { SelectScale(variant_.scaleRadios.fit); }
+void CPrintOpt2::OnBnClickedPageNoScale() { SelectScale(variant_.scaleRadios.noScale); }
 
-bool CPrintOpt2::HasScaleRadios() const { return variant_.shrinkRadio != 0; }
+bool CPrintOpt2::HasScaleRadios() const { return variant_.scaleRadios.shrink != 0; }
 
-void CPrintOpt2::CheckScaleRadio(int radio)
+CRadioGroup CPrintOpt2::ScaleRadios() const
 {
-    for (int each : {variant_.shrinkRadio, variant_.fitRadio, variant_.noScaleRadio}) {
-        ::CheckDlgButton(m_hWnd, each, each == radio ? BST_CHECKED : BST_UNCHECKED);
-    }
+    const ScaleRadioIds& radios = variant_.scaleRadios;
+    return Radios({radios.shrink, radios.fit, radios.noScale});
 }
 
 void CPrintOpt2::SelectScale(int radio)
 {
-    CheckScaleRadio(radio);
+    ScaleRadios().Select(radio);
     UpdateData(FALSE);
 }
 
 std::string CPrintOpt2::Key(const char* baseKey) const
 {
-    return settings::FolderKey(baseKey, variant_.folderNumber());
+    return settings::FolderKey(baseKey, folderNumber_);
 }
 
 std::string CPrintOpt2::DevModePath() const
 {
-    char path[schema::kPathSize] = "";
-    settings::SettingsFolderFile(settings::DevModeFileName(variant_.folderNumber()).c_str(),
-                                 path, kSettingsCaption);
-    return path;
+    return settingsFile_.FolderFile(settings::DevModeFileName(folderNumber_).c_str());
 }
 
 void CPrintOpt2::FollowDevModeFile()
 {
-    Item(variant_.resetButton).EnableWindow(FileExists(DevModePath()));
+    Item(variant_.ids.resetButton).EnableWindow(FileExists(DevModePath()));
 }
 
 // Hidden, waited for until its input is idle and then until it ends, without limit.

@@ -45,8 +45,8 @@ bool RunningProgramFolder(std::string& folder)
 void CPrintOpt::OnBnClickedTestPrint()
 {
     std::string program;
-    if (variant_.checksProgramItself) {
-        program = ReadKey(schema::pdf::kSection, schema::pdf::kPath);
+    if (variant_.program.checksProgramItself) {
+        program = settingsFile_.ReadText(schema::pdf::kSection, schema::pdf::kPath);
         if (program.empty()) {
             AfxMessageBox(kNoPdfProgramText);
             return;
@@ -58,7 +58,7 @@ void CPrintOpt::OnBnClickedTestPrint()
     }
 
     const std::string printer =
-        ReadKey(schema::printer::kSection, Key(schema::printer::kName).c_str());
+        settingsFile_.ReadText(schema::printer::kSection, Key(schema::printer::kName));
     if (printer.empty()) {
         AfxMessageBox(kNoPrinterText);
         return;
@@ -67,15 +67,15 @@ void CPrintOpt::OnBnClickedTestPrint()
 
     const bool allOff = DisableAllChecked();
     const std::string options = BuildPrintOptions();
-    if (!allOff && !WithinLimit(options, variant_.testPageTextMax, kOptionsTooLongFormat)) return;
+    if (!allOff && !WithinLimit(options, variant_.limits.testPageText, kOptionsTooLongFormat)) return;
 
     std::string folder;
     if (!RunningProgramFolder(folder)) {
         AfxMessageBox(kOwnPathUnknownText);
         return;
     }
-    if (!variant_.checksProgramItself) {
-        program = ReadKey(schema::pdf::kSection, schema::pdf::kPath);
+    if (!variant_.program.checksProgramItself) {
+        program = settingsFile_.ReadText(schema::pdf::kSection, schema::pdf::kPath);
         if (program.empty()) {
             AfxMessageBox(kNoPdfProgramText);
             return;
@@ -84,7 +84,7 @@ void CPrintOpt::OnBnClickedTestPrint()
 
     const std::string command = sumatra::TestPageCommand(
         program, printer, allOff ? nullptr : options.c_str(), folder + schema::kTestPageName);
-    if (!WithinLimit(command, variant_.testPageCommandMax, kTestPageCommandTooLongFormat)) return;
+    if (!WithinLimit(command, variant_.limits.testPageCommand, kTestPageCommandTooLongFormat)) return;
     if (variant_.showsTestPageCommand) ShowBox(command.c_str(), kTrayCaption, MB_OK);
 
     std::unique_ptr<seams::Process> sumatra =

@@ -3,7 +3,6 @@
 #include "common/child_process.h"
 #include "common/program_names.h"
 #include "common/seams.h"
-#include "common/settings_file.h"
 #include "common/settings_schema.h"
 #include "common/window_messages.h"
 #include "framework/ui_helpers.h"
@@ -20,7 +19,7 @@ bool StartMinimised(const std::string& commandLine)
 
 }  // namespace
 
-bool RestartTrayProgram(const char* iniPath, const std::string& killCommand,
+bool RestartTrayProgram(const settings::SettingsFile& file, const std::string& killCommand,
                         const std::function<void()>& writeFolders, DWORD waitMs)
 {
     if (!killCommand.empty()) {
@@ -28,7 +27,7 @@ bool RestartTrayProgram(const char* iniPath, const std::string& killCommand,
             ShowBox(kKillFailedText, kTrayCaption, MB_OK);
             return false;
         }
-        settings::WriteText(iniPath, schema::proc::kSection, schema::proc::kId, "0");
+        file.WriteText(schema::proc::kSection, schema::proc::kId, "0");
     }
     writeFolders();
     {

@@ -8,9 +8,11 @@
 #include <functional>
 #include <string>
 
+#include "common/settings_file.h"
+
 // When `killCommand` is not empty, starts it minimised without waiting and writes
-// [ProcID] "ID" = "0" into `iniPath`; then runs `writeFolders`, sleeps `waitMs` under the wait
+// [ProcID] "ID" = "0" into `file`; then runs `writeFolders`, sleeps `waitMs` under the wait
 // cursor and starts Ovelin.exe minimised without waiting. False after the failure box of a
 // start that failed; `writeFolders` has not run when the kill command could not start.
-bool RestartTrayProgram(const char* iniPath, const std::string& killCommand,
+bool RestartTrayProgram(const settings::SettingsFile& file, const std::string& killCommand,
                         const std::function<void()>& writeFolders, DWORD waitMs);

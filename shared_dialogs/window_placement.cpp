@@ -1,22 +1,22 @@
 #include "shared_dialogs/window_placement.h"
 
-#include "common/settings_file.h"
 #include "common/settings_schema.h"
 #include "framework/placement_text.h"
 
-void WritePlacement(const char* iniPath, const char* key, const WINDOWPLACEMENT& placement)
+void WritePlacement(const settings::SettingsFile& file, const char* key,
+                    const WINDOWPLACEMENT& placement)
 {
-    settings::WriteText(iniPath, schema::window::kSection, key,
-                        FormatPlacementText(placement).c_str());
+    file.WriteText(schema::window::kSection, key, FormatPlacementText(placement));
 }
 
-void RestorePlacement(HWND window, const char* iniPath, const char* key, int showCommand)
+void RestorePlacement(HWND window, const settings::SettingsFile& file, const char* key,
+                      int showCommand)
 {
-    char text[schema::window::kPlacementSize] = "";
-    settings::ReadText(iniPath, schema::window::kSection, key, "", text, sizeof text);
+    const std::string text =
+        file.ReadText(schema::window::kSection, key, schema::window::kPlacementSize);
     WINDOWPLACEMENT placement{};
     placement.length = sizeof placement;
-    if (text[0] == '\0' || !ParsePlacementText(text, placement)) return;
+    if (text.empty() || !ParsePlacementText(text.c_str(), placement)) return;
     placement.showCmd = static_cast<UINT>(showCommand);
     ::SetWindowPlacement(window, &placement);
 }

@@ -3,12 +3,16 @@
 #pragma once
 #include <windows.h>
 
+#include "common/settings_file.h"
+
 // Writes `placement` as `PlacementText` to [Settings] `key`.
-void WritePlacement(const char* iniPath, const char* key, const WINDOWPLACEMENT& placement);
+void WritePlacement(const settings::SettingsFile& file, const char* key,
+                    const WINDOWPLACEMENT& placement);
 
 // Applies [Settings] `key` to the window with `showCommand` in place of the stored show
 // command; a missing or unreadable value leaves the window where it is.
-void RestorePlacement(HWND window, const char* iniPath, const char* key, int showCommand);
+void RestorePlacement(HWND window, const settings::SettingsFile& file, const char* key,
+                      int showCommand);
 
 // The show command the program was started with (SW_SHOWDEFAULT when its starter named none).
 int StartShowCommand();

@@ -12,7 +12,6 @@
 #include "tests/app/settings_fixture.h"
 #include "tests/support/temp_folder.h"
 #include "tray/app/main_wnd.h"
-#include "tray/backends/tray_window.h"
 
 namespace {
 
@@ -116,7 +115,6 @@ TEST_F(MainWndTest, TheHiddenWindowAddsTheIconWithItsTooltip)
     EXPECT_EQ(10, rect.right - rect.left);
     EXPECT_EQ(10, rect.bottom - rect.top);
     EXPECT_EQ(static_cast<ULONG_PTR>(CS_HREDRAW | CS_VREDRAW), ::GetClassLongPtrA(window_, GCL_STYLE));
-    EXPECT_EQ(window_, GetTrayWindow());
 
     auto adds = tray_.NotifyCallsOf(NIM_ADD);
     ASSERT_EQ(1u, adds.size());
@@ -459,7 +457,6 @@ TEST_F(MainWndExitTest, OkClosesEverythingDeletesTheFilesOfFolderZeroAndEnds)
     EXPECT_EQ(528u, deletes[0].record.cbSize);
     EXPECT_EQ(window_, deletes[0].record.hWnd);
     EXPECT_EQ(0u, deletes[0].record.uID);
-    EXPECT_EQ(nullptr, GetTrayWindow());
 }
 
 TEST_F(MainWndTest, TheSettingsCommandWithoutAFolderOnlyWarns)

@@ -2,7 +2,9 @@
 
 #include <shlobj.h>
 
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "common/seams.h"
 #include "common/settings_file.h"
@@ -163,4 +165,113 @@ TEST(SpecialFolder, ReadsTheFolderOrShowsTheBoxAndKeepsTheBuffer)
     EXPECT_EQ("オヴェリンの設定", boxes[0].caption);
     EXPECT_EQ(UINT(MB_ICONERROR), boxes[0].type);
     EXPECT_EQ(17, boxes[0].language);
+}
+
+// ---- the settings file of one opening ----
+
+namespace {
+
+// The roaming application-data folder as the shell gives it to the test: a folder of its own.
+class OpenedSettingsFile : public ::testing::Test {
+protected:
+    void SetUp() override { platform_.SetShellFolder(CSIDL_APPDATA, roaming_.path()); }
+
+    std::string Settings() const { return roaming_.File("Ovelin"); }
+
+    FakePlatform platform_;
+    TempFolder roaming_{"roaming"};
+};
+
+}  // namespace
+
+TEST_F(OpenedSettingsFile, AnOpeningNamesTheFileAndItsFolderOnceAndReadsEveryValueAfresh)
+{
+    settings::SettingsFile file;
+    ASSERT_TRUE(file.Open(kSettingsCaption, settings::MissingFolder::Create));
+    EXPECT_TRUE(FolderExists(Settings()));
+    EXPECT_EQ(Settings() + "\\Ovelin.ini", file.Path());
+    EXPECT_EQ(Settings() + "\\devmode3.dat", file.FolderFile("devmode3.dat"));
+
+    const std::string printer(200, 'p');
+    ASSERT_TRUE(file.WriteText("プリンター", "name", printer));
+    EXPECT_EQ(printer.substr(0, 127), file.ReadText("プリンター", "name", schema::kDialogPrinterSize));
+    EXPECT_EQ(printer, file.ReadText("プリンター", "name"));
+    EXPECT_EQ("", file.ReadText("プリンター", "missing"));
+    EXPECT_EQ("paper=A4,1x", file.ReadText("プリンター", "PrintOpt", schema::kPathSize,
+                                           "paper=A4,1x"));
+    ASSERT_TRUE(file.WriteFlag("メール", "SendMail", true));
+    ASSERT_TRUE(file.WriteFlag("メール", "ErrOnly", false));
+    EXPECT_EQ(1, file.ReadInt("メール", "SendMail", -1));
+    EXPECT_EQ(-1, file.ReadInt("メール", "Missing", -1));
+
+    // Another program's write is read at once: no value is kept.
+    ASSERT_TRUE(settings::WriteText(file.Path(), "プリンター", "name", "Other"));
+    EXPECT_EQ("Other", file.ReadText("プリンター", "name"));
+    EXPECT_EQ("[プリンター]\r\nname=Other\r\n[メール]\r\nSendMail=1\r\nErrOnly=0\r\n",
+              ReadFileBytes(file.Path()));
+    EXPECT_TRUE(platform_.Boxes().empty());
+}
+
+TEST_F(OpenedSettingsFile, AMissingFolderIsMadeOrLeftAndAFailureNamesTheFolder)
+{
+    struct Case {
+        const char* name;
+        bool roamingExists;
+        settings::MissingFolder missing;
+        bool opened;
+        bool folderMade;
+        bool box;
+    };
+    const Case cases[] = {
+        {"made", true, settings::MissingFolder::Create, true, true, false},
+        {"left", true, settings::MissingFolder::Leave, true, false, false},
+        {"cannot be made", false, settings::MissingFolder::Create, false, false, true},
+        {"left where it cannot be", false, settings::MissingFolder::Leave, true, false, false},
+    };
+    for (const Case& c : cases) {
+        FakePlatform platform;
+        const std::string roaming = c.roamingExists ? roaming_.path() : roaming_.File("none");
+        platform.SetShellFolder(CSIDL_APPDATA, roaming);
+        RemoveTree(Settings());
+
+        settings::SettingsFile file;
+        EXPECT_EQ(c.opened, file.Open(kSettingsCaption, c.missing)) << c.name;
+        EXPECT_EQ(c.folderMade, FolderExists(roaming + "\\Ovelin")) << c.name;
+        // A folder that cannot be made leaves a path that names it, so no value lands.
+        const std::string path = roaming + (c.opened ? "\\Ovelin\\Ovelin.ini" : "\\Ovelin");
+        EXPECT_EQ(path, file.Path()) << c.name;
+        const std::vector<RecordedBox> boxes = platform.Boxes();
+        ASSERT_EQ(c.box ? 1u : 0u, boxes.size()) << c.name;
+        if (c.box) {
+            EXPECT_EQ("AppData\\Ovelin フォルダーを作成できません。", boxes[0].text);
+            EXPECT_EQ("オヴェリンの設定", boxes[0].caption);
+            EXPECT_EQ(static_cast<UINT>(MB_ICONERROR), boxes[0].type);
+            EXPECT_EQ(0, boxes[0].language);
+            EXPECT_EQ("<none>", file.ReadText("S", "k", schema::kPathSize, "<none>"));
+        }
+    }
+}
+
+// Without a path for the roaming folder the shell's box shows once, and the file lies under
+// "\Ovelin" of the current drive.
+TEST_F(OpenedSettingsFile, ARoamingFolderWithoutAPathIsToldOnce)
+{
+    platform_.SetShellFolder(CSIDL_APPDATA, std::nullopt);
+    settings::SettingsFile file;
+    EXPECT_TRUE(file.Open(kSettingsCaption, settings::MissingFolder::Leave));
+    EXPECT_STREQ("\\Ovelin\\Ovelin.ini", file.Path());
+    EXPECT_EQ("\\Ovelin\\mail.ps1", file.FolderFile("mail.ps1"));
+    const std::vector<RecordedBox> boxes = platform_.Boxes();
+    ASSERT_EQ(1u, boxes.size());
+    EXPECT_EQ("マイドキュメントフォルダーを取得できません。", boxes[0].text);
+    EXPECT_EQ("オヴェリンの設定", boxes[0].caption);
+    EXPECT_EQ(static_cast<UINT>(MB_ICONERROR), boxes[0].type);
+    EXPECT_EQ(17, boxes[0].language);
+}
+
+TEST(SettingsFile, AFileNamedByItsPathKeepsItsFilesBesideIt)
+{
+    const settings::SettingsFile file("C:\\a\\監視\\Ovelin.ini");
+    EXPECT_STREQ("C:\\a\\監視\\Ovelin.ini", file.Path());
+    EXPECT_EQ("C:\\a\\監視\\devmode.dat", file.FolderFile("devmode.dat"));
 }

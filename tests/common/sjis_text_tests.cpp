@@ -54,3 +54,21 @@ TEST(SjisText, BoundaryNeverSplitsACharacter)
     EXPECT_EQ(3u, CharBoundaryBefore(text, 3));
     EXPECT_EQ(4u, CharBoundaryBefore(text, 10));
 }
+
+TEST(SjisText, BeginsWithComparesBytesFromTheStart)
+{
+    struct Case {
+        const char* text;
+        const char* prefix;
+        bool begins;
+    } cases[] = {
+        {"~$memo.docx", "~$", true},
+        {"temp1.txt", "temp", true},
+        {"Temp1.txt", "temp", false},  // with case
+        {"tem", "temp", false},        // shorter than the prefix
+        {"cmd.exe/c", "cmd/", false},
+        {"表示.pdf", "表", true},
+        {"a", "", true},
+    };
+    for (const auto& c : cases) EXPECT_EQ(c.begins, BeginsWith(c.text, c.prefix)) << c.text;
+}

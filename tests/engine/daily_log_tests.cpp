@@ -9,7 +9,7 @@
 #include "common/settings_schema.h"
 #include "common/system_text.h"
 #include "tests/engine/engine_fixture.h"
-#include "tray/engine/daily_log.h"
+#include "tray/log/daily_log.h"
 
 namespace {
 

@@ -14,6 +14,7 @@
 #include "common/settings_schema.h"
 #include "common/system_text.h"
 #include "common/window_messages.h"
+#include "framework/win_app.h"
 #include "tests/engine/engine_fixture.h"
 #include "tests/support/desktop.h"
 #include "tray/engine/watch_loop.h"
@@ -153,7 +154,7 @@ TEST_F(WatchThreadTest, TwoFoldersAreWatchedAndTheirFilesProcessedOneAtATime)
     ASSERT_TRUE(WriteFileBytes(first.File("pre.lnk"), "link"));
     HANDLE held = CreateMutexA(nullptr, TRUE, kProcessingMutexName);
     ASSERT_TRUE(held != nullptr);
-    int application = 0;
+    CWinApp application;
     for (int folderNumber : {0, 1}) {
         HANDLE thread = StartWatchThread(folderNumber, &application);
         ASSERT_TRUE(thread != nullptr);
@@ -222,7 +223,7 @@ TEST_F(WatchThreadTest, FilesArrivingOverTwoFoldersAtOnceAreEachProcessedWithinT
     TitledWindow acrobatWindow("Adobe Acrobat Reader DC");
     ASSERT_TRUE(multiFolderWindow.get() && acrobatWindow.get());
     g_closeRequests = 0;
-    int application = 0;
+    CWinApp application;
     for (int folderNumber : {2, 3}) {
         HANDLE thread = StartWatchThread(folderNumber, &application);
         ASSERT_TRUE(thread != nullptr);

@@ -4,7 +4,7 @@
 
 #include <shlobj.h>
 
-#include "shared_dialogs/current_row.h"
+#include "multifolder/current_row.h"
 #include "tests/support/test_machine.h"
 
 namespace {

@@ -33,8 +33,8 @@ TEST(SettingsTemplates, MainDialog)
     const ExpectedDialog dialog = {IDD_SETTINGS_DIALOG, "オヴェリンの設定", 311, 175,
                                "MS UI Gothic", 9, MODAL_FRAME | WS_VISIBLE | WS_MINIMIZEBOX,
                                WS_MAXIMIZEBOX | WS_THICKFRAME, WS_EX_APPWINDOW, 0};
-    const DWORD pdfEdit = ES_MULTILINE | ES_WANTRETURN | ES_AUTOHSCROLL | ES_AUTOVSCROLL |
-                          WS_HSCROLL | WS_VSCROLL | TAB;
+    // Scrolls both ways as text is typed; a 20-px field has no room for scroll bars.
+    const DWORD pdfEdit = ES_MULTILINE | ES_WANTRETURN | ES_AUTOHSCROLL | ES_AUTOVSCROLL | TAB;
     ExpectDialogTemplate(dialog, {
         {1001, Kind::Edit, "", 279, 31, 24, 14, V, B, ES_AUTOHSCROLL | TAB, ES_MULTILINE},
         {1008, Kind::PushButton, "...", 186, 21, 26, 15, V, N, TAB, 0},
@@ -42,7 +42,7 @@ TEST(SettingsTemplates, MainDialog)
         {1012, Kind::DropDown, "", 187, 45, 50, 80, V, N, CBS_SORT | WS_VSCROLL | TAB, 0},
         {1021, Kind::PushButton, "複数の監視フォルダーの設定(&M) ...", 168, 91, 105, 18, V, N,
          TAB, 0},
-        {1002, Kind::Edit, "", 277, 57, 27, 14, V, B, pdfEdit, 0},
+        {1002, Kind::Edit, "", 277, 57, 27, 14, V, B, pdfEdit, WS_HSCROLL | WS_VSCROLL},
         {1010, Kind::PushButton, "Button_PDF", 150, 115, 35, 15, V, N, TAB, 0},
         {1007, Kind::Edit, "", 51, 134, 30, 16, V, B, ES_AUTOHSCROLL | TAB, ES_MULTILINE},
         {1011, Kind::PushButton, "Button_IMG", 193, 117, 35, 15, V, N, TAB, 0},

@@ -42,7 +42,6 @@ TEST_F(Frame, EachEndOfTheDialogDoesWhatItsRowSays)
         TitledWindow multiFolder("複数の監視フォルダーの設定");
         TitledWindow multiFolder2("複数の監視フォルダー(12~22)の設定");
         TitledWindow checker("更新 ?");
-        bool stillOpen = false;
         RunDialog([&](OpenSettingsDialog& d) {
             if (c.marked) d.Click(IDC_LOG_CHECK);  // sets the marker
             platform.AnswerNextBox(c.answer);
@@ -54,8 +53,8 @@ TEST_F(Frame, EachEndOfTheDialogDoesWhatItsRowSays)
             case Trigger::Enter: d.Command(IDOK); break;
             case Trigger::HiddenOk: d.Click(IDC_OK_BUTTON); break;
             }
-            stillOpen = !d.ending;
         });
+        const bool stillOpen = leftOpen_;
         std::vector<RecordedBox> boxes = platform.Boxes();
         bool asked = !boxes.empty() && boxes[0].text.find("変更した設定が保存されていません。") == 0;
         EXPECT_EQ(c.asks, asked) << c.name;

@@ -152,6 +152,45 @@ TEST_F(OtherSettings, SendMailSwitchNeedsTheFiveMailSettings)
     }
 }
 
+// The send-mail switch is taken from its box at every click: a showing of the values (the
+// folder browser choosing the folder already shown) leaves the box as the click left it, while
+// the log switch, taken only by the save, shows its stored value again. The save writes the box.
+TEST_F(OtherSettings, SendMailSwitchKeepsItsClickAcrossAShowingAndIsSavedAsShown)
+{
+    const char* keys[] = {"Server", "Port", "User", "Pass", "Subject"};
+    const struct {
+        const char* name;
+        bool before;
+        const char* missing;  // nullptr: all five set
+        bool after;
+    } cases[] = {
+        {"turned on", false, nullptr, true},
+        {"turned off", true, nullptr, false},
+        {"refused", false, "Pass", false},
+    };
+    for (const auto& c : cases) {
+        FakePlatform platform;
+        for (const char* key : keys) {
+            Write("メール", key, c.missing && std::string(key) == c.missing ? "" : "x");
+        }
+        Write("メール", "SendMail", c.before ? "1" : "0");
+        Write("印刷済みファイル", "Log", "0");
+        platform.AnswerFolderBrowser("C:\\監視");
+        RunDialog([&](OpenSettingsDialog& d) {
+            d.Click(IDC_SEND_MAIL_CHECK);
+            d.Click(IDC_LOG_CHECK);
+            d.Click(IDC_BROWSE_FOLDER);
+            EXPECT_EQ(c.after, d.Checked(IDC_SEND_MAIL_CHECK)) << c.name;
+            EXPECT_EQ(c.after, d.Enabled(IDC_ERRORS_ONLY_CHECK)) << c.name;
+            EXPECT_FALSE(d.Checked(IDC_LOG_CHECK)) << c.name;
+            d.Click(IDC_APPLY_SAVE);
+            EXPECT_EQ(c.after, d.Checked(IDC_SEND_MAIL_CHECK)) << c.name;
+        });
+        EXPECT_EQ(c.after ? "1" : "0", Read("メール", "SendMail")) << c.name;
+        EXPECT_EQ("0", Read("印刷済みファイル", "Log")) << c.name;
+    }
+}
+
 TEST_F(OtherSettings, MailSettingsProgramIsShownAndWaitedFor)
 {
     const struct {

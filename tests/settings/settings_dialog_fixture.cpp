@@ -61,16 +61,11 @@ BOOL OpenSettingsDialog::OnInitDialog()
     return result;
 }
 
-void OpenSettingsDialog::OnCancel()
-{
-    ending = true;
-    CMorazDlg::OnCancel();
-}
-
 const MessageMap* OpenSettingsDialog::GetMessageMap() const
 {
     static const MessageMapEntry kEntries[] = {
         MapMessage(WM_APP, &OpenSettingsDialog::OnOpened),
+        MapMessage(WM_APP + 1, &OpenSettingsDialog::OnTestDone),
     };
     static const MessageMap kMap(CMorazDlg::GetMessageMap(), kEntries);
     return &kMap;
@@ -79,6 +74,15 @@ const MessageMap* OpenSettingsDialog::GetMessageMap() const
 LRESULT OpenSettingsDialog::OnOpened(WPARAM, LPARAM)
 {
     if (whileOpen) whileOpen(*this);
+    // Reached only when the test left the window open.
+    Post(WM_APP + 1);
+    return 0;
+}
+
+LRESULT OpenSettingsDialog::OnTestDone(WPARAM, LPARAM)
+{
+    leftOpen = true;
+    EndDialog(IDCANCEL);
     return 0;
 }
 
@@ -148,11 +152,10 @@ void SettingsDialogTest::TearDown()
 INT_PTR SettingsDialogTest::RunDialog(const std::function<void(OpenSettingsDialog&)>& whileOpen)
 {
     OpenSettingsDialog dialog;
-    dialog.whileOpen = [&](OpenSettingsDialog& open) {
-        whileOpen(open);
-        if (!open.ending) open.EndDialog(IDCANCEL);
-    };
-    return dialog.DoModal();
+    dialog.whileOpen = whileOpen;
+    const INT_PTR result = dialog.DoModal();
+    leftOpen_ = dialog.leftOpen;
+    return result;
 }
 
 void SettingsDialogTest::Write(const char* section, const char* key, const std::string& value)

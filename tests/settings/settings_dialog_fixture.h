@@ -18,8 +18,8 @@
 class OpenSettingsDialog : public CMorazDlg {
 public:
     std::function<void(OpenSettingsDialog&)> whileOpen;
-    // The dialog asked to end (its cancel ran).
-    bool ending = false;
+    // The test left the window open: it did not end itself.
+    bool leftOpen = false;
 
     std::string Text(int id) const { return Item(id).Text(); }
     RECT Place(int id) const { return Item(id).RectInParent(); }
@@ -42,11 +42,11 @@ public:
 
 protected:
     BOOL OnInitDialog() override;
-    void OnCancel() override;
     const MessageMap* GetMessageMap() const override;
 
 private:
     LRESULT OnOpened(WPARAM, LPARAM);
+    LRESULT OnTestDone(WPARAM, LPARAM);
 };
 
 // A top-level window of another program, found by its exact title, that records the messages
@@ -71,8 +71,8 @@ protected:
     void SetUp() override;
     void TearDown() override;
 
-    // Opens the window, runs `whileOpen` and closes it (Esc) unless it ended itself. Returns
-    // the dialog's result.
+    // Opens the window, runs `whileOpen` and ends it (IDCANCEL, as Esc) unless it ended itself;
+    // leftOpen_ tells which. Returns the dialog's result.
     INT_PTR RunDialog(const std::function<void(OpenSettingsDialog&)>& whileOpen);
 
     void Write(const char* section, const char* key, const std::string& value);
@@ -87,5 +87,6 @@ protected:
 
     FakePlatform platform_;
     std::string ini_;
+    bool leftOpen_ = false;
 };
 

@@ -19,14 +19,14 @@ using namespace schema::printer;
 class BuiltInToolDetailTest : public OptionDialogTest {
 protected:
     const BuiltInToolDetailVariant& V() const { return *Profile().builtInTool; }
+    const BuiltInToolDetailIds& Ids() const { return V().ids; }
 
     // Opens the folder's dialog, runs `whileOpen` in it and closes it with Cancel unless
     // `whileOpen` closed it.
     // The dialog's result: IDOK when it was saved, IDCANCEL when it stayed open.
     INT_PTR RunDialog(int folder, const std::function<void(HWND)>& whileOpen)
     {
-        Profile().chooseFolder(folder);
-        OpenDialog<CPrintOpt2> dialog(V());
+        OpenDialog<CPrintOpt2> dialog(V(), folder);
         dialog.whileOpen = [&](HWND window) {
             whileOpen(window);
             ::PostMessageA(window, WM_COMMAND, IDCANCEL, 0);
@@ -68,9 +68,9 @@ TEST_F(BuiltInToolDetailTest, OpeningShowsTheFoldersStoredValues)
             }
 
             RunDialog(folder, [&](HWND d) {
-                EXPECT_EQ(c.shownPages, TextOf(d, V().pageRangeEdit));
-                EXPECT_EQ(c.shownPdfSize, IsChecked(d, V().pdfSizeCheck));
-                EXPECT_EQ(c.devModeFile, IsEnabled(d, V().resetButton));
+                EXPECT_EQ(c.shownPages, TextOf(d, Ids().pageRangeEdit));
+                EXPECT_EQ(c.shownPdfSize, IsChecked(d, Ids().pdfSizeCheck));
+                EXPECT_EQ(c.devModeFile, IsEnabled(d, Ids().resetButton));
             });
             EXPECT_TRUE(platform_.Boxes().empty());
         }
@@ -83,9 +83,9 @@ TEST_F(BuiltInToolDetailTest, WithoutAPrinterTheDialogSaysSoAndStaysInItsTemplat
     Write(kSection, KeyOf(kPrintOptPageNumber, folder), "3");
     Write(kSection, KeyOf(kPdfSize, folder), "1");
     RunDialog(folder, [&](HWND d) {
-        EXPECT_EQ("", TextOf(d, V().pageRangeEdit));
-        EXPECT_FALSE(IsChecked(d, V().pdfSizeCheck));
-        EXPECT_TRUE(IsEnabled(d, V().resetButton));
+        EXPECT_EQ("", TextOf(d, Ids().pageRangeEdit));
+        EXPECT_FALSE(IsChecked(d, Ids().pdfSizeCheck));
+        EXPECT_TRUE(IsEnabled(d, Ids().resetButton));
     });
     const auto boxes = platform_.Boxes();
     ASSERT_EQ(1u, boxes.size());
@@ -115,9 +115,9 @@ TEST_F(BuiltInToolDetailTest, SaveWritesTheFoldersPageRangeAndPaperSwitchOnly)
             SCOPED_TRACE(std::string("folder ") + std::to_string(folder) + " typed " + c.typed);
             const auto before = ValuesBesides(own);
             EXPECT_EQ(IDOK, RunDialog(folder, [&](HWND d) {
-                          Type(d, V().pageRangeEdit, c.typed);
-                          if (IsChecked(d, V().pdfSizeCheck) != c.pdfSize) {
-                              Click(d, V().pdfSizeCheck);
+                          Type(d, Ids().pageRangeEdit, c.typed);
+                          if (IsChecked(d, Ids().pdfSizeCheck) != c.pdfSize) {
+                              Click(d, Ids().pdfSizeCheck);
                           }
                           Click(d, IDOK);
                       }));
@@ -134,8 +134,8 @@ TEST_F(BuiltInToolDetailTest, CancelWritesNothing)
     WritePrinter(folder);
     const std::string before = ReadFileBytes(IniPath());
     RunDialog(folder, [&](HWND d) {
-        Type(d, V().pageRangeEdit, "4-8");
-        Click(d, V().pdfSizeCheck);
+        Type(d, Ids().pageRangeEdit, "4-8");
+        Click(d, Ids().pdfSizeCheck);
         Click(d, IDCANCEL);
     });
     EXPECT_EQ(before, ReadFileBytes(IniPath()));
@@ -174,16 +174,16 @@ TEST_F(BuiltInToolDetailTest, CaptureRunsTheToolOnceWithoutTheFileAndTwiceWithIt
         ForgetRecordedRuns();
         bool resetAfter = true;
         RunDialog(folder, [&](HWND d) {
-            Click(d, V().propertiesButton);
-            resetAfter = IsEnabled(d, V().resetButton);
+            Click(d, Ids().propertiesButton);
+            resetAfter = IsEnabled(d, Ids().resetButton);
         });
         EXPECT_EQ(std::vector<std::string>{save}, RecordedRuns());
         EXPECT_FALSE(resetAfter);
 
         ASSERT_TRUE(WriteFileBytes(devMode, "devmode"));
         RunDialog(folder, [&](HWND d) {
-            Click(d, V().propertiesButton);
-            resetAfter = IsEnabled(d, V().resetButton);
+            Click(d, Ids().propertiesButton);
+            resetAfter = IsEnabled(d, Ids().resetButton);
         });
         const std::vector<std::string> expected = {
             save, Profile().loadRunHead + devMode + " -printer \"Test Printer\"", save};
@@ -206,9 +206,9 @@ TEST_F(BuiltInToolDetailTest, ACaptureThatMakesTheFileEnablesTheReset)
     bool resetBefore = true;
     bool resetAfter = false;
     RunDialog(folder, [&](HWND d) {
-        resetBefore = IsEnabled(d, V().resetButton);
-        Click(d, V().propertiesButton);
-        resetAfter = IsEnabled(d, V().resetButton);
+        resetBefore = IsEnabled(d, Ids().resetButton);
+        Click(d, Ids().propertiesButton);
+        resetAfter = IsEnabled(d, Ids().resetButton);
     });
     EXPECT_FALSE(resetBefore);
     EXPECT_TRUE(resetAfter);
@@ -224,7 +224,7 @@ TEST_F(BuiltInToolDetailTest, AToolThatCannotStartStopsTheCapture)
     WritePrinter(folder);
     ASSERT_TRUE(WriteFileBytes(DevModePath(folder), "devmode"));
     platform_.ScriptProgram("KoltPdfPrint.exe", {false, 0, nullptr});
-    RunDialog(folder, [&](HWND d) { Click(d, V().propertiesButton); });
+    RunDialog(folder, [&](HWND d) { Click(d, Ids().propertiesButton); });
     EXPECT_EQ(1u, platform_.Started().size());  // the second run is not made
     const auto boxes = platform_.Boxes();
     ASSERT_EQ(1u, boxes.size());
@@ -253,8 +253,8 @@ TEST_F(BuiltInToolDetailTest, ResetAsksAndDeletesTheFileOnlyOnOk)
             bool enabled = !c.resetEnabled;
             const size_t boxesBefore = platform_.Boxes().size();
             RunDialog(folder, [&](HWND d) {
-                Click(d, V().resetButton);
-                enabled = IsEnabled(d, V().resetButton);
+                Click(d, Ids().resetButton);
+                enabled = IsEnabled(d, Ids().resetButton);
             });
             EXPECT_EQ(c.fileKept, FileExists(DevModePath(folder)));
             EXPECT_TRUE(FileExists(DevModePath(other)));

@@ -4,8 +4,8 @@
 #include <gtest/gtest.h>
 
 #include "common/settings_schema.h"
+#include "multifolder/print_detail_variants.h"
 #include "resources/multifolder/multifolder_resource.h"
-#include "shared_dialogs/current_row.h"
 #include "shared_dialogs/print_opt.h"
 #include "tests/shared_dialogs/open_dialog.h"
 #include "tests/shared_dialogs/option_fixture.h"
@@ -14,10 +14,9 @@
 const ProgramProfile& Profile()
 {
     static const ProgramProfile profile = {
-        &MultiFolderBuiltInToolDetail(),
-        &MultiFolderSumatraDetail(),
+        &kMultiFolderPrintDetails.builtInTool,
+        &kMultiFolderPrintDetails.sumatra,
         {3, 10},
-        [](int row) { g_nCurrentRow = row; },
         "",
         true,
         "KoltPdfPrint.exe -loaddevmode ",
@@ -48,8 +47,7 @@ class MultiFolderOptionDialogTest : public OptionDialogTest {
 protected:
     INT_PTR Run(int row, const std::function<void(HWND)>& whileOpen)
     {
-        g_nCurrentRow = row;
-        OpenDialog<CPrintOpt> dialog(MultiFolderSumatraDetail());
+        OpenDialog<CPrintOpt> dialog(kMultiFolderPrintDetails.sumatra, row);
         dialog.whileOpen = [&](HWND window) {
             whileOpen(window);
             ::PostMessageA(window, WM_COMMAND, IDCANCEL, 0);

@@ -29,10 +29,8 @@ HelpBox OnButton(const HelpBox& box, int button);
 struct ProgramProfile {
     const BuiltInToolDetailVariant* builtInTool;
     const SumatraDetailVariant* sumatra;
-    // The folders whose dialogs are tried, in this order, and what the program does before it
-    // opens one of them.
+    // The folders whose dialogs are tried, in this order.
     std::vector<int> folders;
-    void (*chooseFolder)(int folder);
     // The detail dialog of the built-in tool.
     std::string emptyPageRangeShows;
     bool missingPdfSizeChecked;

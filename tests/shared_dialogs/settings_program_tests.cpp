@@ -5,6 +5,7 @@
 
 #include "common/settings_schema.h"
 #include "resources/settings/settings_resource.h"
+#include "settings/print_detail_variants.h"
 #include "shared_dialogs/print_opt.h"
 #include "shared_dialogs/print_opt2.h"
 #include "tests/shared_dialogs/open_dialog.h"
@@ -13,10 +14,9 @@
 const ProgramProfile& Profile()
 {
     static const ProgramProfile profile = {
-        &SettingsBuiltInToolDetail(),
-        &SettingsSumatraDetail(),
+        &kSettingsPrintDetails.builtInTool,
+        &kSettingsPrintDetails.sumatra,
         {0},
-        [](int) {},
         "すべて",
         false,
         "KoltPdfPrint.exe -restoreprinter -loaddevmode ",
@@ -48,7 +48,7 @@ protected:
     template <class Dialog, class Variant>
     INT_PTR Run(const Variant& variant, const std::function<void(HWND)>& whileOpen)
     {
-        OpenDialog<Dialog> dialog(variant);
+        OpenDialog<Dialog> dialog(variant, 0);
         dialog.whileOpen = [&](HWND window) {
             whileOpen(window);
             ::PostMessageA(window, WM_COMMAND, IDCANCEL, 0);
@@ -78,7 +78,7 @@ TEST_F(SettingsOptionDialogTest, HiddenScaleRadiosCarryTheStoredScaling)
         ::DeleteFileA(IniPath().c_str());
         Write(kSection, kName, "TestPDF");
         if (c.stored) Write(kSection, kPrintOptPageScale, c.stored);
-        Run<CPrintOpt2>(SettingsBuiltInToolDetail(), [&](HWND d) {
+        Run<CPrintOpt2>(kSettingsPrintDetails.builtInTool, [&](HWND d) {
             for (int radio : {IDC_KOLT_PAGE_SHRINK, IDC_KOLT_PAGE_FIT, IDC_KOLT_PAGE_NOSCALE}) {
                 EXPECT_EQ(radio == c.checked, IsChecked(d, radio)) << radio;
                 EXPECT_FALSE(IsVisible(d, radio)) << radio;
@@ -93,7 +93,7 @@ TEST_F(SettingsOptionDialogTest, HiddenScaleRadiosCarryTheStoredScaling)
 TEST_F(SettingsOptionDialogTest, AScaleRadioSelectsItselfAlone)
 {
     Write(kSection, kName, "TestPDF");
-    Run<CPrintOpt2>(SettingsBuiltInToolDetail(), [&](HWND d) {
+    Run<CPrintOpt2>(kSettingsPrintDetails.builtInTool, [&](HWND d) {
         ::SendMessageA(d, WM_COMMAND, MAKEWPARAM(IDC_KOLT_PAGE_SHRINK, BN_CLICKED), 0);
         EXPECT_TRUE(IsChecked(d, IDC_KOLT_PAGE_SHRINK));
         EXPECT_FALSE(IsChecked(d, IDC_KOLT_PAGE_FIT));
@@ -106,7 +106,7 @@ TEST_F(SettingsOptionDialogTest, AScaleRadioSelectsItselfAlone)
 TEST_F(SettingsOptionDialogTest, TheInfoLineFollowsTheStoredPdfProgram)
 {
     Write(schema::pdf::kSection, schema::pdf::kPath, "C:\\a\\SumatraPDF.exe");
-    Run<CPrintOpt>(SettingsSumatraDetail(), [&](HWND d) {
+    Run<CPrintOpt>(kSettingsPrintDetails.sumatra, [&](HWND d) {
         EXPECT_EQ("PDFファイルの印刷プログラム: C:\\a\\SumatraPDF.exe", TextOf(d, IDC_SUMATRA_INFO));
         Write(schema::pdf::kSection, schema::pdf::kPath, "C:\\b\\SumatraPDF.exe");
         Click(d, IDC_SUMATRA_DISABLE_ALL);

@@ -77,7 +77,7 @@ TEST_F(SharedSteps, TrayRestartRunsItsStepsInOrderAndStopsAtEachFailure)
         platform.ScriptProgram("taskkill", {c.killStarts, 0, nullptr});
         platform.ScriptProgram("Ovelin.exe", {c.trayStarts, 0, nullptr});
         bool result = RestartTrayProgram(
-            ini_.c_str(), c.killCommand,
+            settings::SettingsFile(ini_), c.killCommand,
             [&] {
                 events.push_back("folders");
                 // The kill has been started and "ID" cleared before the folders are written.
@@ -189,10 +189,10 @@ TEST_F(SharedSteps, PlacementIsWrittenAsTenNumbersAndRestoredWithTheStartShowCom
     placement.ptMinPosition = {-1, -1};
     placement.ptMaxPosition = {-1, -1};
     placement.rcNormalPosition = {40, 50, 340, 250};
-    WritePlacement(ini_.c_str(), "OvelinPos", placement);
+    WritePlacement(settings::SettingsFile(ini_), "OvelinPos", placement);
     EXPECT_EQ("0:2:-1:-1:-1:-1:40:50:340:250", Read("Settings", "OvelinPos"));
 
-    RestorePlacement(window, ini_.c_str(), "OvelinPos", SW_HIDE);
+    RestorePlacement(window, settings::SettingsFile(ini_), "OvelinPos", SW_HIDE);
     WINDOWPLACEMENT restored{};
     restored.length = sizeof restored;
     ::GetWindowPlacement(window, &restored);
@@ -203,7 +203,7 @@ TEST_F(SharedSteps, PlacementIsWrittenAsTenNumbersAndRestoredWithTheStartShowCom
     const char* unreadable[] = {"1:2:3:4:5:6:7:8:9", "0:1:-1:-1:-1:-1:0:0:100:x", ""};
     for (const char* text : unreadable) {
         settings::WriteText(ini_.c_str(), "Settings", "OvelinPos", text);
-        RestorePlacement(window, ini_.c_str(), "OvelinPos", SW_SHOWNORMAL);
+        RestorePlacement(window, settings::SettingsFile(ini_), "OvelinPos", SW_SHOWNORMAL);
         ::GetWindowPlacement(window, &restored);
         EXPECT_EQ(40, restored.rcNormalPosition.left) << text;
     }

@@ -52,8 +52,7 @@ protected:
     // The dialog's result: IDOK when it was saved, IDCANCEL when it stayed open.
     INT_PTR RunDialog(int folder, const std::function<void(HWND)>& whileOpen)
     {
-        Profile().chooseFolder(folder);
-        OpenDialog<CPrintOpt> dialog(V());
+        OpenDialog<CPrintOpt> dialog(V(), folder);
         dialog.whileOpen = [&](HWND window) {
             whileOpen(window);
             ::PostMessageA(window, WM_COMMAND, IDCANCEL, 0);

@@ -37,8 +37,7 @@ protected:
     // and closes the dialog.
     void PrintTestPage(int folder, const std::function<void(HWND)>& beforePrint = nullptr)
     {
-        Profile().chooseFolder(folder);
-        OpenDialog<CPrintOpt> dialog(*Profile().sumatra);
+        OpenDialog<CPrintOpt> dialog(*Profile().sumatra, folder);
         dialog.whileOpen = [&](HWND d) {
             if (beforePrint) beforePrint(d);
             Click(d, Ids().testPageButton);

@@ -431,6 +431,26 @@ void FakePlatform::AnswerFolderBrowser(std::optional<std::string> path)
     folderAnswers_.push_back(std::move(path));
 }
 
+seams::ShellFolderRead FakePlatform::ReadShellFolder(int csidl, char* path260)
+{
+    std::optional<std::string> path;
+    {
+        std::lock_guard<std::mutex> lock(mutex_);
+        auto set = shellFolders_.find(csidl);
+        if (set == shellFolders_.end()) return seams::Platform::ReadShellFolder(csidl, path260);
+        path = set->second;
+    }
+    if (!path) return seams::ShellFolderRead::NoPath;
+    CopyText(path260, MAX_PATH, path->c_str());
+    return seams::ShellFolderRead::Found;
+}
+
+void FakePlatform::SetShellFolder(int csidl, std::optional<std::string> path)
+{
+    std::lock_guard<std::mutex> lock(mutex_);
+    shellFolders_[csidl] = std::move(path);
+}
+
 void FakePlatform::AnswerOpenFile(std::optional<std::string> path)
 {
     std::lock_guard<std::mutex> lock(mutex_);

@@ -1,7 +1,7 @@
 // A stand-in platform for unit tests: records every wait and box, answers boxes from a queue
 // (IDOK when empty), tells a fixed local time, lists scripted printer queues, and records and
 // scripts program starts, shell runs, windows found by title, the computer name, the end of
-// the process and the shell's pickers.
+// the process, the shell's pickers and the shell's folders.
 #pragma once
 #include <deque>
 #include <functional>
@@ -101,6 +101,7 @@ public:
     void EndProcess(UINT exitCode) override;
     bool BrowseForFolder(HWND owner, const char* title, UINT flags, char* path260) override;
     BOOL ChooseOpenFile(tagOFNA* dialog) override;
+    seams::ShellFolderRead ReadShellFolder(int csidl, char* path260) override;
 
     void AnswerNextBox(int answer);
     void SetLocalTime(WORD year, WORD month, WORD day, WORD hour, WORD minute, WORD second);
@@ -143,6 +144,10 @@ public:
     std::vector<RecordedFolderBrowser> FolderBrowsers() const;
     std::vector<RecordedOpenFile> OpenFileDialogs() const;
 
+    // Shell folder `csidl` as the test sets it: a path (which need not exist), or std::nullopt
+    // for a folder that has no file-system path. Folders not set are the platform's.
+    void SetShellFolder(int csidl, std::optional<std::string> path);
+
     // Called, outside the lock, with one line per recorded call ("start <command line>",
     // "shell <verb> <file>", "find <title>", "computer", "end <code>"), so a test can see
     // them in order with calls to another seam.
@@ -178,6 +183,7 @@ private:
     std::deque<std::optional<std::string>> openFileAnswers_;
     std::vector<RecordedFolderBrowser> folderBrowsers_;
     std::vector<RecordedOpenFile> openFileDialogs_;
+    std::map<int, std::optional<std::string>> shellFolders_;
 };
 
 // UTF-8 source text to the Shift-JIS the programs use, for building expected values where the

@@ -14,7 +14,6 @@
 #include "common/window_messages.h"
 #include "framework/win_app.h"
 #include "resources/tray_resource.h"
-#include "tray/backends/tray_window.h"
 
 namespace {
 
@@ -70,7 +69,6 @@ int CMainWnd::CreateHidden()
                             nullptr, nullptr);
     if (!created) return 0;
     ShowWindow(SW_HIDE);
-    SetTrayWindow(m_hWnd);
     InitTray();
     return created;
 }
@@ -265,6 +263,5 @@ void CMainWnd::PostNcDestroy()
     record.hWnd = iconWindow_;
     record.uID = 0;
     platform_.NotifyIcon(NIM_DELETE, &record);
-    SetTrayWindow(nullptr);
     CWnd::PostNcDestroy();
 }

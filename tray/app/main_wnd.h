@@ -1,6 +1,7 @@
 // The tray monitor's one window: hidden, never shown. It owns the notification-area icon and
 // its menu, carries out the menu's commands, and puts the icon back when the taskbar is
-// created again. Closing it ends the program.
+// created again. Closing it ends the program. As the application's main window it owns the
+// shell calls of the print back-ends, whose watch threads find it through the application.
 #pragma once
 #include <windows.h>
 #include <shellapi.h>

@@ -175,7 +175,8 @@ bool CZentroApp::RecordDefaultPrinter(DWORD* error)
 bool CZentroApp::StartWatchThreads()
 {
     for (int folder = 0; folder < schema::kWatchedFolderCount; ++folder) {
-        watchThreads_[folder] = platform_.StartWatchThread(folder, this);
+        // The engine reads the parameter as the framework's application object.
+        watchThreads_[folder] = platform_.StartWatchThread(folder, static_cast<CWinApp*>(this));
         if (!watchThreads_[folder]) return false;
     }
     return true;

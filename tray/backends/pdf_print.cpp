@@ -19,11 +19,11 @@
 #include "common/sumatra_command.h"
 #include "common/system_text.h"
 #include "common/window_messages.h"
-#include "tray/engine/daily_log.h"
-#include "tray/backends/readable_file.h"
 #include "tray/backends/print_steps.h"
 #include "tray/backends/process_runner.h"
+#include "tray/backends/readable_file.h"
 #include "tray/backends/script_file.h"
+#include "tray/log/daily_log.h"
 
 namespace {
 

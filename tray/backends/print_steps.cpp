@@ -8,7 +8,7 @@
 #include "common/settings_file.h"
 #include "common/settings_schema.h"
 #include "common/window_messages.h"
-#include "tray/engine/daily_log.h"
+#include "tray/log/daily_log.h"
 
 // Every back-end's "Wait" key has the same name and range.
 static_assert(schema::pdf::kWaitMax == schema::image::kWaitMax &&

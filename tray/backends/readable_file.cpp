@@ -4,7 +4,7 @@
 
 #include "common/scoped_handles.h"
 #include "common/system_text.h"
-#include "tray/engine/daily_log.h"
+#include "tray/log/daily_log.h"
 
 long long GetReadableFileSize(const char* path)
 {

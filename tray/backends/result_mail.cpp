@@ -190,13 +190,14 @@ bool WriteMailLauncher(const std::string& launcherPath)
 }  // namespace
 
 int SendResultMail(int result, const char* settingsFile, const char* folderPath,
-                   const char* mailName, const char* printer, const char* actionText)
+                   const char* mailName, const char* printer, const char* actionText,
+                   HWND owner)
 {
     WriteMailBody(result, settingsFile, folderPath, mailName, printer, actionText);
     if (!WriteMailScript()) return 0;
     const std::string launcher = TraySettingsFolderFile(schema::kMailLauncherName);
     if (!WriteMailLauncher(launcher)) return 0;
-    if (RunShellVerb("open", launcher.c_str()) != 0) return 0;
+    if (RunShellVerb(owner, "open", launcher.c_str()) != 0) return 0;
     SleepFor(kAfterLaunchMs);
     return 1;
 }

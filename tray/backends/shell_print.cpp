@@ -35,7 +35,7 @@ bool OpensWithShell(const std::string& extension)
     for (const char* whole : kWhole)
         if (extension == whole) return true;
     for (const char* start : kFirstFour)
-        if (extension.compare(0, 4, start) == 0) return true;
+        if (BeginsWith(extension.c_str(), start)) return true;
     return false;
 }
 
@@ -103,13 +103,13 @@ QueuePass LookAtQueue(HANDLE printer, const std::string& userName)
 
 }  // namespace
 
-int PrintWithShell(const char* printer, const char* path)
+int PrintWithShell(const char* printer, const char* path, HWND owner)
 {
     const std::string extension = LowerAsciiLetters(SplitPath(path).extension);
     WaitBeforePrint(schema::other::kSection, schema::other::kShellWait, path, printer);
     const bool open = OpensWithShell(extension);
 
-    const DWORD error = RunShellVerb(open ? "open" : "print", path);
+    const DWORD error = RunShellVerb(owner, open ? "open" : "print", path);
     if (error == ERROR_NO_ASSOCIATION) return result_code::kNotPrintable;
     if (error != 0) return static_cast<int>(error);
 

@@ -4,14 +4,13 @@
 
 #include "common/seams.h"
 #include "common/system_text.h"
-#include "tray/backends/tray_window.h"
 
-DWORD RunShellVerb(const char* verb, const char* path)
+DWORD RunShellVerb(HWND owner, const char* verb, const char* path)
 {
     SHELLEXECUTEINFOA execute{};
     execute.cbSize = sizeof execute;
     execute.fMask = SEE_MASK_FLAG_NO_UI;
-    execute.hwnd = GetTrayWindow();
+    execute.hwnd = owner;
     execute.lpVerb = verb;
     execute.lpFile = path;
     execute.nShow = SW_HIDE;

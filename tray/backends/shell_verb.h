@@ -2,8 +2,8 @@
 #pragma once
 #include <windows.h>
 
-// Runs `verb` on `path` with ShellExecuteExA: window hidden, the tray's hidden window as owner,
-// no shell error UI and no process handle asked for. Returns 0 when the shell accepted it,
+// Runs `verb` on `path` with ShellExecuteExA: window hidden, `owner` (the tray's hidden
+// window) as owner, no shell error UI and no process handle asked for. Returns 0 when the shell accepted it,
 // ERROR_NO_ASSOCIATION when no program is associated with the file's type (no box), else the
 // Windows error code after a box with its system text captioned "オヴェリン - ShellExecute".
-DWORD RunShellVerb(const char* verb, const char* path);
+DWORD RunShellVerb(HWND owner, const char* verb, const char* path);

@@ -21,7 +21,6 @@
 #include "common/window_messages.h"
 #include "tray/backends/print_steps.h"
 #include "tray/backends/process_runner.h"
-#include "tray/engine/entry_filter.h"
 
 namespace {
 

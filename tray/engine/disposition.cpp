@@ -20,9 +20,9 @@
 #include "common/sjis_text.h"
 #include "common/watched_folder.h"
 #include "common/window_messages.h"
-#include "tray/engine/daily_log.h"
 #include "tray/backends/readable_file.h"
 #include "tray/backends/result_mail.h"
+#include "tray/log/daily_log.h"
 
 namespace {
 
@@ -281,7 +281,7 @@ void SendGiveUpMail(const DispositionRequest& request, const std::string& baseNa
     char settingsFile[schema::kPathSize];
     settings::SettingsFilePath(settingsFile, kTrayCaption);
     SendResultMail(result_code::kMoveGaveUp, settingsFile, request.folderPath, baseName.c_str(),
-                   request.printer, request.actionText);
+                   request.printer, request.actionText, request.owner);
 }
 
 void ReportGiveUp(const DispositionRequest& request, GiveUpReport report,

@@ -2,6 +2,8 @@
 // action says, one that was not printed goes into "Error", and the file's final log line is
 // written. A locked file is tried again every 15 s, at most 21 tries.
 #pragma once
+#include <windows.h>
+
 #include <cstddef>
 
 struct DispositionRequest {
@@ -13,6 +15,7 @@ struct DispositionRequest {
     const char* actionText;  // [印刷済みファイル] "todo"
     long long size;          // measured by the pipeline
     int sendMail;            // [メール] "SendMail"
+    HWND owner = nullptr;    // owns the give-up mail's shell call
 };
 
 struct DispositionOutcome {

@@ -1,7 +1,6 @@
 #include "tray/engine/entry_filter.h"
 
-#include <cstring>
-
+#include "common/sjis_text.h"
 
 bool IsExcludedExtension(const std::string& extension)
 {
@@ -15,11 +14,6 @@ bool IsExcludedExtension(const std::string& extension)
 bool IsExcludedByPdfOnly(int pdfOnly, const std::string& extension)
 {
     return pdfOnly != 0 && extension != ".pdf" && extension != ".PDF";
-}
-
-bool BeginsWith(const char* text, const char* prefix)
-{
-    return std::strncmp(text, prefix, std::strlen(prefix)) == 0;
 }
 
 bool IsExcludedName(const char* name)

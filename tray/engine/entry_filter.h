@@ -10,6 +10,3 @@ bool IsExcludedName(const char* name);
 
 // PDF-only mode ([PDF印刷Prog] "PDFOnly" not 0) passes only the extensions ".pdf" and ".PDF".
 bool IsExcludedByPdfOnly(int pdfOnly, const std::string& extension);
-
-// True when the text begins with `prefix`, byte for byte.
-bool BeginsWith(const char* text, const char* prefix);

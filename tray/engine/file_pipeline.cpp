@@ -19,17 +19,17 @@
 #include "common/sjis_text.h"
 #include "common/system_text.h"
 #include "common/window_messages.h"
-#include "tray/backends/readable_file.h"
-#include "tray/engine/daily_log.h"
-#include "tray/engine/disposition.h"
-#include "tray/engine/entry_filter.h"
-#include "tray/engine/folder_settings.h"
 #include "tray/backends/image_print.h"
 #include "tray/backends/pdf_print.h"
-#include "tray/engine/printed_memory.h"
+#include "tray/backends/readable_file.h"
 #include "tray/backends/result_mail.h"
 #include "tray/backends/shell_print.h"
 #include "tray/backends/user_command.h"
+#include "tray/engine/disposition.h"
+#include "tray/engine/entry_filter.h"
+#include "tray/engine/folder_settings.h"
+#include "tray/engine/printed_memory.h"
+#include "tray/log/daily_log.h"
 
 namespace {
 
@@ -47,7 +47,7 @@ bool BeginsWithOfficeOrImage(const std::string& extension)
                                              ".pptx", ".txt", ".jpg",  ".jpeg", ".png",
                                              ".bmp", ".tif",  ".tiff", ".emf",  ".gif"};
     for (const char* item : kUntouched)
-        if (extension.compare(0, std::strlen(item), item) == 0) return true;
+        if (BeginsWith(extension.c_str(), item)) return true;
     return false;
 }
 
@@ -58,6 +58,7 @@ struct Run {
     char* printer;
     char* pdfProgram;
     char* imageProgram;
+    HWND owner;
     char settingsFile[schema::kPathSize];
     char fullPath[schema::kPathSize];
     PathParts parts;
@@ -102,7 +103,8 @@ int PrintWithBackEnd(Run& run, int pdfOnly, long long size, bool* untouched)
         return result_code::kNotPrintable;
     }
     if (IsOneOf(run.extension, {".jpg", ".jpeg", ".png", ".bmp", ".tif", ".emf", ".gif"})) {
-        if (run.imageProgram[0] == '\0') return PrintWithShell(run.printer, run.fullPath);
+        if (run.imageProgram[0] == '\0')
+            return PrintWithShell(run.printer, run.fullPath, run.owner);
         return PrintImage(run.folderNumber, run.printer, run.imageProgram, run.printSettings,
                           run.optionsDisabled, run.fullPath);
     }
@@ -110,7 +112,7 @@ int PrintWithBackEnd(Run& run, int pdfOnly, long long size, bool* untouched)
     if (run.extension == ".tmp") return result_code::kTemporaryFile;
     if (IsOneOf(run.extension, {".partial", ".pdf~lock"})) return result_code::kNotPrintable;
     if (run.extension == ".crdownload") return result_code::kDownloadInProgress;
-    if (size != 0) return PrintWithShell(run.printer, run.fullPath);
+    if (size != 0) return PrintWithShell(run.printer, run.fullPath, run.owner);
     return result;
 }
 
@@ -132,7 +134,8 @@ DispositionOutcome Dispose(const Run& run, int result, long long size, const cha
     std::string mailName = MailName(run);
     DispositionRequest request{result,     run.fullPath, run.folderPath,
                                mailName.c_str(), run.printer, actionText,
-                               size,       ReadMailSwitch(run, schema::mail::kSendMail)};
+                               size,       ReadMailSwitch(run, schema::mail::kSendMail),
+                               run.owner};
     return DisposeOfFile(request);
 }
 
@@ -177,9 +180,9 @@ int FinishPrintedFile(const Run& run, const FileIdentity& identity, bool default
 }  // namespace
 
 int ProcessFile(int folderNumber, char* folderPath, const char* fileName, char* printer,
-                char* pdfProgram, char* imageProgram)
+                char* pdfProgram, char* imageProgram, HWND owner)
 {
-    Run run{folderNumber, folderPath, printer, pdfProgram, imageProgram, "", "", {}, {}};
+    Run run{folderNumber, folderPath, printer, pdfProgram, imageProgram, owner, "", "", {}, {}};
     settings::SettingsFilePath(run.settingsFile, kTrayCaption);
     if (!FormatText(run.fullPath, sizeof run.fullPath, "%s\\%s", folderPath, fileName)) {
         WriteLog(folderPath, fileName, printer, kPathTooLongMessage, 0,
@@ -224,7 +227,7 @@ int ProcessFile(int folderNumber, char* folderPath, const char* fileName, char* 
         (ReadMailSwitch(run, schema::mail::kErrOnly) == 0 || result != 0)) {
         std::string mailName = MailName(run);
         SendResultMail(result, run.settingsFile, folderPath, mailName.c_str(), printer,
-                       actionText);
+                       actionText, owner);
     }
 
     // Put back also when a user command's printer happens to be the recorded one: the

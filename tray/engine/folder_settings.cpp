@@ -16,7 +16,7 @@
 #include "common/sjis_text.h"
 #include "common/watched_folder.h"
 #include "common/window_messages.h"
-#include "tray/engine/daily_log.h"
+#include "tray/log/daily_log.h"
 
 namespace {
 

@@ -24,10 +24,12 @@
 #include "common/system_text.h"
 #include "common/window_by_title.h"
 #include "common/window_messages.h"
-#include "tray/engine/daily_log.h"
-#include "tray/engine/entry_filter.h"
+#include "framework/win_app.h"
+#include "framework/wnd.h"
 #include "tray/backends/readable_file.h"
+#include "tray/engine/entry_filter.h"
 #include "tray/engine/file_pipeline.h"
+#include "tray/log/daily_log.h"
 
 namespace {
 
@@ -94,6 +96,7 @@ struct WatchBuffers {
     char* printer;
     char* pdfProgram;
     char* imageProgram;
+    HWND owner;
 };
 
 void LogVanishedFile(const WatchBuffers& watch, const std::string& baseName)
@@ -113,7 +116,7 @@ void ProcessUnderMutex(const WatchBuffers& watch, const char* fileName, const ch
                    "*Debug* ファイルを検知しました。 ** Mutex = ON", 0, result_code::kInformation);
     ProcessingLock lock(fullPath, watch.printer, debugOn);
     ProcessFile(watch.folderNumber, watch.folderPath, fileName, watch.printer, watch.pdfProgram,
-                watch.imageProgram);
+                watch.imageProgram, watch.owner);
     WriteDebugLine(debugOn, fullPath, "", watch.printer,
                    "*Debug* ファイルの処理を終了 ** Mutex = OFF", 0, result_code::kInformation);
     if (notifyWindow) PostMessageA(notifyWindow, WM_FILE_PRINTED, watch.folderNumber, 0);
@@ -297,7 +300,7 @@ void WalkChangeRecords(const void* records, DWORD size, const char* folderPath,
 }
 
 bool ScanFolder(int folderNumber, char* folderPath, char* printer, char* pdfProgram,
-                char* imageProgram, const char* searchPattern)
+                char* imageProgram, const char* searchPattern, HWND owner)
 {
     HWND notifyWindow = FindNotifyWindow(folderNumber);
     WIN32_FIND_DATAA entry;
@@ -307,16 +310,24 @@ bool ScanFolder(int folderNumber, char* folderPath, char* printer, char* pdfProg
         WriteLog(folderPath, kRecoveryText, "", message.c_str(), 0, result_code::kWaitingForRecovery);
         return false;
     }
-    const WatchBuffers watch{folderNumber, folderPath, printer, pdfProgram, imageProgram};
+    const WatchBuffers watch{folderNumber, folderPath, printer, pdfProgram, imageProgram, owner};
     do {
         HandleEntry(watch, entry, notifyWindow);
     } while (FindNextFileA(listing.Get(), &entry));
     return true;
 }
 
-int WatchFolder(void*, int folderNumber, char* folderPath, char* printer, char* pdfProgram,
-                char* imageProgram)
+HWND MainWindowOf(void* parameter)
 {
+    const CWinApp* application = static_cast<CWinApp*>(parameter);
+    if (application == nullptr || application->m_pMainWnd == nullptr) return nullptr;
+    return application->m_pMainWnd->m_hWnd;
+}
+
+int WatchFolder(void* parameter, int folderNumber, char* folderPath, char* printer,
+                char* pdfProgram, char* imageProgram)
+{
+    const HWND owner = MainWindowOf(parameter);
     ScopedHandle directory(CreateFileA(
         folderPath, FILE_LIST_DIRECTORY, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
         nullptr, OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS | FILE_FLAG_OVERLAPPED, nullptr));
@@ -331,7 +342,7 @@ int WatchFolder(void*, int folderNumber, char* folderPath, char* printer, char* 
         DWORD error = ERROR_SUCCESS;
         const bool armed = watch.Arm(&error);
         if (!ScanFolder(folderNumber, folderPath, printer, pdfProgram, imageProgram,
-                        searchPattern.c_str())) {
+                        searchPattern.c_str(), owner)) {
             backOff.Pause();
             continue;
         }

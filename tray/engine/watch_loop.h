@@ -5,15 +5,20 @@
 constexpr const char kProcessingMutexName[] = "Ovelin_Exclusive.exe";
 
 // Scans the folder and then every change of it, processing one file at a time under the
-// processing mutex. Returns 0 only when the folder's handle cannot be opened.
+// processing mutex. `parameter` is the application object (or null): its main window, as it
+// is when the watch starts, owns the shell calls of the files' processing. Returns 0 only
+// when the folder's handle cannot be opened.
 int WatchFolder(void* parameter, int folderNumber, char* folderPath, char* printer,
                 char* pdfProgram, char* imageProgram);
 
+// The main window of the application object `parameter`; null without one.
+HWND MainWindowOf(void* parameter);
+
 // One full scan of `searchPattern`: every entry that passes the filters is processed under
-// the mutex and announced to the settings window of the folder. False when the listing
-// cannot be started (after its log line).
+// the mutex, its shell calls owned by `owner`, and announced to the settings window of the
+// folder. False when the listing cannot be started (after its log line).
 bool ScanFolder(int folderNumber, char* folderPath, char* printer, char* pdfProgram,
-                char* imageProgram, const char* searchPattern);
+                char* imageProgram, const char* searchPattern, HWND owner = nullptr);
 
 // The two lines of a failed wait for changes.
 void LogWaitFailure(int folderNumber, const char* folderPath, const char* printer, DWORD error);

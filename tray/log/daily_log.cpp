@@ -3,7 +3,7 @@
 // it. One write to a file opened with append-only access lands whole at the end, so lines of
 // the twelve watch threads never interleave inside a line. Under Wine two such writes at once
 // can land at the same offset, one line over the other, so the threads take turns to write.
-#include "tray/engine/daily_log.h"
+#include "tray/log/daily_log.h"
 
 #include <windows.h>
 #include <shlobj.h>
@@ -17,13 +17,13 @@
 
 #include "common/bounded_text.h"
 #include "common/result_codes.h"
+#include "common/scoped_handles.h"
 #include "common/seams.h"
 #include "common/settings_file.h"
 #include "common/settings_schema.h"
 #include "common/sjis_text.h"
 #include "common/system_text.h"
 #include "common/window_messages.h"
-#include "common/scoped_handles.h"
 
 namespace {
 

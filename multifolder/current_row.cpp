@@ -1,0 +1,3 @@
+#include "multifolder/current_row.h"
+
+int g_nCurrentRow = 0;

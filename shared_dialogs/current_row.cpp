@@ -1,3 +1,0 @@
-#include "shared_dialogs/current_row.h"
-
-int g_nCurrentRow = 0;
