@@ -59,14 +59,6 @@ bool AnOutsideProgramRuns()
 
 }  // namespace
 
-std::string TestProgramFolder()
-{
-    char path[MAX_PATH] = "";
-    GetModuleFileNameA(nullptr, path, MAX_PATH);
-    std::string folder = path;
-    return folder.substr(0, folder.find_last_of('\\') + 1);
-}
-
 std::string SettingsFolder()
 {
     char folder[schema::kPathSize];

@@ -9,10 +9,7 @@
 
 #include "tests/support/fake_platform.h"
 #include "tests/support/temp_folder.h"
-
-// The folder of the running test program, where the build put the fake's copies, with a final
-// backslash.
-std::string TestProgramFolder();
+#include "tests/support/test_machine.h"
 
 // The settings folder "<AppData>\Ovelin" with a final backslash.
 std::string SettingsFolder();

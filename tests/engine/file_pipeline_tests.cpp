@@ -377,15 +377,6 @@ TEST_F(PipelineTest, ReadableSizeIsZeroForWhatCannotBeOpenedForReading)
 
 namespace {
 
-// The folder of the running test program, where the build put the fake programs.
-std::string TestProgramFolder()
-{
-    char path[MAX_PATH] = "";
-    GetModuleFileNameA(nullptr, path, MAX_PATH);
-    std::string folder = path;
-    return folder.substr(0, folder.find_last_of('\\') + 1);
-}
-
 // A file of `size` bytes that takes no room: sparse where the file system says so, and on the
 // Linux file system under Wine sparse anyway.
 bool MakeSparseFile(const std::string& path, long long size)

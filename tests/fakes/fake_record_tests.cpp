@@ -12,16 +12,9 @@
 
 #include "common/scoped_handles.h"
 #include "tests/support/temp_folder.h"
+#include "tests/support/test_machine.h"
 
 namespace {
-
-std::string BesideTest(const char* name)
-{
-    char self[MAX_PATH] = "";
-    ::GetModuleFileNameA(nullptr, self, sizeof self);
-    std::string path = self;
-    return path.substr(0, path.find_last_of('\\') + 1) + name;
-}
 
 std::vector<std::string> Lines(const std::string& text)
 {
@@ -36,7 +29,7 @@ TEST(FakeRecordTest, CopiesRunningAtOnceEachLeaveTheirWholeLine)
     TempFolder folder;
     const std::string record = folder.File("calls.txt");
     ::SetEnvironmentVariableA("OVELIN_FAKE_RECORD", record.c_str());
-    const std::string program = BesideTest("Recorder.exe");
+    const std::string program = TestProgramFolder() + "Recorder.exe";
     const std::string padding(100, 'x');
     // Held without write sharing, the record keeps every copy retrying its open; closed while
     // they all run, it lets them append at the same moment.

@@ -12,6 +12,14 @@ std::string EnvironmentValue(const char* name, const char* fallback)
     return std::string(value, length);
 }
 
+std::string TestProgramFolder()
+{
+    char path[MAX_PATH] = "";
+    GetModuleFileNameA(nullptr, path, MAX_PATH);
+    const std::string program = path;
+    return program.substr(0, program.find_last_of('\\') + 1);
+}
+
 std::string PdfPrinter() { return EnvironmentValue("OVELIN_PDF_PRINTER", "TestPDF"); }
 std::string RawPrinterA() { return EnvironmentValue("OVELIN_RAW_PRINTER_A", "TestRawA"); }
 std::string RawPrinterB() { return EnvironmentValue("OVELIN_RAW_PRINTER_B", "TestRawB"); }

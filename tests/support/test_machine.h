@@ -6,6 +6,10 @@
 // The value of an environment variable, or `fallback` when it is not set or empty.
 std::string EnvironmentValue(const char* name, const char* fallback = "");
 
+// The folder of the running test program, where the build puts the fake program's copies,
+// with a final backslash.
+std::string TestProgramFolder();
+
 // The test bed's printers (the variables OVELIN_PDF_PRINTER, OVELIN_RAW_PRINTER_A and
 // OVELIN_RAW_PRINTER_B), with the test bed's names as fallbacks.
 std::string PdfPrinter();
