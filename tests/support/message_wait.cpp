@@ -29,7 +29,7 @@ bool WaitUntil(const std::function<bool()>& done, DWORD timeoutMs)
         HandleMessages();
         if (done()) return true;
         const DWORD left = Remaining(start, timeoutMs);
-        if (left == 0) return done();
+        if (left == 0) return false;
         ::MsgWaitForMultipleObjects(0, nullptr, FALSE, left < kPollMs ? left : kPollMs,
                                     QS_ALLINPUT);
     }

@@ -8,8 +8,8 @@
 
 #include <functional>
 
-// Handles this thread's messages until `done` is true (checked at once, after each message and
-// at least every 50 ms) or `timeoutMs` has passed; the last answer of `done`.
+// Handles this thread's messages until `done` is true (asked at once, after the messages that
+// arrive and at least every 50 ms) or `timeoutMs` has passed; true when `done` became true.
 bool WaitUntil(const std::function<bool()>& done, DWORD timeoutMs);
 
 // Handles this thread's messages until `handle` (a process, thread or event) is signalled or
