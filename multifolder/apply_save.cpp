@@ -102,8 +102,8 @@ void COvelinMFWDlg::WritePrinters() const
 {
     for (int row = 1; row <= kRowCount; ++row) {
         m_szIniPath.WriteText(schema::printer::kSection,
-                                 settings::FolderKey(schema::printer::kName, row),
-                                 m_strPrinter[row - 1]);
+                              settings::FolderKey(schema::printer::kName, row),
+                              m_strPrinter[row - 1]);
     }
 }
 
@@ -111,8 +111,8 @@ void COvelinMFWDlg::WriteFolders() const
 {
     for (int row = 1; row <= kRowCount; ++row) {
         m_szIniPath.WriteText(schema::watch::kSection,
-                                 settings::FolderKey(schema::watch::kPath, row),
-                                 m_strFolder[row - 1]);
+                              settings::FolderKey(schema::watch::kPath, row),
+                              m_strFolder[row - 1]);
     }
 }
 

@@ -70,8 +70,8 @@ void COvelinMFWDlg::LoadChosenPrinters()
     for (int row = 1; row <= kRowCount; ++row) {
         const std::string printer =
             m_szIniPath.ReadText(schema::printer::kSection,
-                                    settings::FolderKey(schema::printer::kName, row),
-                                    schema::kDialogPrinterSize);
+                                 settings::FolderKey(schema::printer::kName, row),
+                                 schema::kDialogPrinterSize);
         if (printer.empty()) continue;
         CComboBox combo = PrinterList(row);
         combo.AddString("");

@@ -103,7 +103,7 @@ void COvelinMFWDlg::OnBnClickedDetail(int row)
     const std::string baseName = m_szPdfProgramBaseName;
     auto storePrinter = [this, row] {
         m_szIniPath.WriteText(schema::printer::kSection,
-                                 settings::FolderKey(schema::printer::kName, row), Printer(row));
+                              settings::FolderKey(schema::printer::kName, row), Printer(row));
         if (!Printer(row).empty()) return true;
         ShowBox(kRowPrinterMissingText, kTrayCaption, MB_OK | MB_ICONWARNING, kLanguageJapanese);
         return false;

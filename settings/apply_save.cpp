@@ -85,7 +85,7 @@ void CMorazDlg::OnBnClickedApplySave()
     m_szIniPath.WriteFlag(schema::pdf::kSection, schema::pdf::kPdfOnly, m_bPdfOnly != 0);
     m_szIniPath.WriteFlag(schema::mail::kSection, schema::mail::kSendMail, m_bSendMail != 0);
     m_szIniPath.WriteFlag(schema::mail::kSection, schema::mail::kErrOnly,
-                             ItemAs<CButton>(IDC_ERRORS_ONLY_CHECK).GetCheck() != BST_UNCHECKED);
+                          ItemAs<CButton>(IDC_ERRORS_ONLY_CHECK).GetCheck() != BST_UNCHECKED);
     MarkSaved();
     SendToTitle(kFileSortWindowTitle, WM_SETTINGS_SAVED, 1, 0);
 }
@@ -94,7 +94,7 @@ int CMorazDlg::CheckDuplicateFolder(const char* folder)
 {
     for (int row = 1; row <= kCheckedRows; ++row) {
         std::string taken = m_szIniPath.ReadText(schema::watch::kSection,
-                                                    settings::FolderKey(schema::watch::kPath, row));
+                                                 settings::FolderKey(schema::watch::kPath, row));
         if (taken == folder) {
             std::string text = kDuplicateFolderStart + taken + kDuplicateFolderEnd;
             ShowBox(text.c_str(), kSettingsCaption, MB_OK | MB_ICONERROR, kLanguageJapanese);

@@ -186,7 +186,7 @@ void CMorazDlg::LoadPrintedAction()
 {
     for (const char* action : kPrintedActions) m_cbPrintedAction.AddString(action);
     std::string todo = m_szIniPath.ReadText(schema::printed::kSection, schema::printed::kTodo,
-                                               schema::printed::kTodoSize);
+                                            schema::printed::kTodoSize);
     m_cbPrintedAction.SetCurSel(todo.empty() ? 0 : m_cbPrintedAction.FindPrefix(todo.c_str()));
     m_strPrintedAction = todo;
 }
@@ -256,9 +256,9 @@ void CMorazDlg::RecordFullSize()
         return;
     }
     m_szIniPath.WriteText(schema::window::kSection, schema::window::kLargeWidth,
-                             std::to_string(window.right - window.left));
+                          std::to_string(window.right - window.left));
     m_szIniPath.WriteText(schema::window::kSection, schema::window::kLargeHeight,
-                             std::to_string(window.bottom - window.top));
+                          std::to_string(window.bottom - window.top));
 }
 
 void CMorazDlg::LoadWindowForm()
